@@ -1,0 +1,31 @@
+# plivet_part(SOURCES ... QML ... RESOURCES ...)
+# Called from a folder's sources.cmake; names are relative to that folder. The folder is
+# added to the include path, because Qt's generated type registration includes every
+# QML_ELEMENT header by its bare name (so header names must be unique across the tree).
+macro(plivet_part)
+    cmake_parse_arguments(_PP "" "" "SOURCES;QML;RESOURCES" ${ARGN})
+    file(RELATIVE_PATH _pp_rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})
+    foreach(_pp_f IN LISTS _PP_SOURCES)
+        list(APPEND PLIVET_SOURCES ${_pp_rel}/${_pp_f})
+    endforeach()
+    foreach(_pp_f IN LISTS _PP_QML)
+        list(APPEND PLIVET_QML ${_pp_rel}/${_pp_f})
+    endforeach()
+    foreach(_pp_f IN LISTS _PP_RESOURCES)
+        list(APPEND PLIVET_RESOURCES ${_pp_rel}/${_pp_f})
+    endforeach()
+    list(APPEND PLIVET_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR})
+endmacro()
+
+# plivet_add_test(NAME SOURCES ... [LIBS ...])
+# A Qt Test executable linked with the module and its QML plugin, run offscreen by CTest
+# in a fixed environment.
+function(plivet_add_test name)
+    cmake_parse_arguments(_T "" "" "SOURCES;LIBS" ${ARGN})
+    qt_add_executable(${name} ${_T_SOURCES})
+    target_link_libraries(${name} PRIVATE plivetcore plivetcoreplugin plivet_testsupport Qt6::Test ${_T_LIBS})
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        TIMEOUT 300
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=1;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/.ci/lsan.supp:print_suppressions=0")
+endfunction()

@@ -1,0 +1,1 @@
+plivet_part(SOURCES Errors.h Errors.cpp Stream.h)

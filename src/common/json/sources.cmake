@@ -1,0 +1,1 @@
+plivet_part(SOURCES Json.h Json.cpp)

@@ -1,0 +1,1 @@
+plivet_part(SOURCES LiveData.h BaseModel.h LiveBinding.h)
