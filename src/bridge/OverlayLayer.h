@@ -17,7 +17,7 @@ public:
     // The nearest overlay layer above `context` (an item inside a page), or nullptr.
     [[nodiscard]] static OverlayLayer *of(const QQuickItem *context);
 
-    // Inserts `entry` above every entry already there and makes it fill the layer.
+    // Inserts `entry` above every entry already there.
     void insert(QQuickItem *entry);
 };
 
