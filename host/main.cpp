@@ -1,7 +1,96 @@
+#include "DesktopHost.h"
+#include "HostOptions.h"
+#include "app/MyApp.h"
+#include "bridge/ContainerBridge.h"
+#include "driver/ScriptDriver.h"
+#include "launcher/LauncherBackend.h"
+
 #include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace plivethost;
+
+namespace {
+
+// The launcher window: the host's own home screen, shown when no route is given.
+QQuickWindow *showLauncher(DesktopHost *host, const QString &apiBase, QSize size)
+{
+    auto *backend = new LauncherBackend(host, apiBase, host);
+    QQmlComponent component(plivet::ContainerBridge::instance().engine(), QUrl(u"qrc:/host/launcher/Launcher.qml"_qs));
+    auto *item = qobject_cast<QQuickItem *>(
+        component.createWithInitialProperties({{u"backend"_qs, QVariant::fromValue<QObject *>(backend)}}));
+    if (!item) {
+        hostLine(component.errorString());
+        return nullptr;
+    }
+    auto *window = new QQuickWindow;
+    window->setTitle(u"plivet-host"_qs);
+    window->resize(size);
+    item->setParentItem(window->contentItem());
+    item->setSize(window->contentItem()->size());
+    QObject::connect(window->contentItem(), &QQuickItem::widthChanged, item, [item, window] { item->setWidth(window->width()); });
+    QObject::connect(window->contentItem(), &QQuickItem::heightChanged, item, [item, window] { item->setHeight(window->height()); });
+    window->show();
+    return window;
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    return 0;
+    app.setQuitOnLastWindowClosed(false);
+    const auto options = parseHostOptions(app.arguments());
+    if (!options)
+        return 2;
+
+    std::optional<QStringList> script;
+    if (options->script) {
+        script = ScriptDriver::readScript(*options->script);
+        if (!script) {
+            hostLine(u"host: cannot read the script "_qs + *options->script);
+            return 2;
+        }
+    }
+
+    std::optional<plivet::StartPageInfo> start;
+    if (options->route)
+        start = plivet::StartPageInfo{*options->route, options->params, u"1"_qs};
+    DesktopHost host(options->size, start);
+    plivet::ContainerBridge::instance().setHost(&host);
+
+    // The module starts exactly as a phone's host starts it.
+    plivet::main();
+
+    QQuickWindow *launcher = nullptr;
+    if (!options->route) {
+        launcher = showLauncher(&host, options->apiBase.value_or(QStringLiteral(PLIVET_API_BASE_DEFAULT)), options->size);
+        if (!launcher)
+            return 2;
+        host.addOwnWindow(launcher);
+    }
+
+    if (script) {
+        auto *driver = new ScriptDriver(&host, *script, &app);
+        QObject::connect(driver, &ScriptDriver::finished, &app, [&app](bool allHeld) {
+            hostLine(allHeld ? u"host: script done, every expectation held"_qs
+                             : u"host: script done, some expectations failed"_qs);
+            app.exit(allHeld ? 0 : 1);
+        });
+        // Steps start once the start page had its turn to open.
+        QMetaObject::invokeMethod(driver, [driver] { driver->start(); }, Qt::QueuedConnection);
+    } else if (launcher) {
+        QObject::connect(launcher, &QWindow::visibleChanged, &app, [&app](bool visible) {
+            if (!visible)
+                app.quit();
+        });
+    } else {
+        QObject::connect(&host, &DesktopHost::allContainersClosed, &app, &QGuiApplication::quit);
+    }
+    const int code = app.exec();
+    delete launcher;
+    return code;
 }

@@ -1,1 +1,6 @@
-
+list(APPEND PLIVET_HOST_SOURCES
+    HostOptions.h HostOptions.cpp
+    DesktopHost.h DesktopHost.cpp
+    driver/ItemInspector.h driver/ItemInspector.cpp
+    driver/ScriptDriver.h driver/ScriptDriver.cpp
+    launcher/LauncherBackend.h launcher/LauncherBackend.cpp)

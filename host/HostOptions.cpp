@@ -1,0 +1,75 @@
+#include "HostOptions.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+
+namespace plivethost {
+
+void hostLine(const QString &line)
+{
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"Reference desktop host of the plivet module"_qs);
+    parser.addHelpOption();
+    const QCommandLineOption route(u"route"_qs, u"Route of the page the host is already showing."_qs, u"NAME"_qs);
+    const QCommandLineOption params(u"params"_qs, u"Parameter map (JSON) for that page; omitted: no map."_qs, u"JSON"_qs);
+    const QCommandLineOption size(u"size"_qs, u"Window size in logical pixels."_qs, u"WxH"_qs);
+    const QCommandLineOption apiBase(u"api-base"_qs, u"Base address of the app's API."_qs, u"URL"_qs);
+    const QCommandLineOption pictures(u"pictures"_qs, u"Folder the native media half scans."_qs, u"DIR"_qs);
+    const QCommandLineOption android(u"platform-android"_qs, u"Behave like an Android host."_qs);
+    const QCommandLineOption camera(u"camera-photo"_qs, u"Photo the cameras answer with."_qs, u"FILE"_qs);
+    const QCommandLineOption script(u"script"_qs, u"Driver steps to run (- for standard input)."_qs, u"FILE"_qs);
+    parser.addOptions({route, params, size, apiBase, pictures, android, camera, script});
+    if (!parser.parse(arguments)) {
+        hostLine(u"host: "_qs + parser.errorText());
+        return std::nullopt;
+    }
+    if (parser.isSet(u"help"_qs)) {
+        hostLine(parser.helpText());
+        return std::nullopt;
+    }
+
+    HostOptions options;
+    if (parser.isSet(route))
+        options.route = parser.value(route);
+    if (parser.isSet(params)) {
+        QString error;
+        auto parsed = plivet::parseJson(parser.value(params).toStdString(), &error);
+        if (!parsed) {
+            hostLine(u"host: --params is not JSON: "_qs + error);
+            return std::nullopt;
+        }
+        if (!parsed->is_null())
+            options.params = std::make_shared<plivet::Json>(std::move(*parsed));
+    }
+    if (parser.isSet(size)) {
+        const QStringList parts = parser.value(size).split(u'x');
+        bool okW = false, okH = false;
+        const int w = parts.value(0).toInt(&okW), h = parts.value(1).toInt(&okH);
+        if (parts.size() != 2 || !okW || !okH || w < 100 || h < 100 || w > 4000 || h > 4000) {
+            hostLine(u"host: --size must be WxH, for example 360x640"_qs);
+            return std::nullopt;
+        }
+        options.size = QSize(w, h);
+    }
+    if (parser.isSet(apiBase))
+        options.apiBase = parser.value(apiBase);
+    if (parser.isSet(pictures))
+        options.picturesDir = parser.value(pictures);
+    options.platformAndroid = parser.isSet(android);
+    if (parser.isSet(camera))
+        options.cameraPhoto = parser.value(camera);
+    if (parser.isSet(script))
+        options.script = parser.value(script);
+    return options;
+}
+
+} // namespace plivethost

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/json/Json.h"
+
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace plivethost {
+
+// What plivet-host was started with.
+struct HostOptions
+{
+    std::optional<QString> route;
+    plivet::Params params; // null: the host passes no map
+    QSize size{360, 640};
+    std::optional<QString> apiBase;
+    std::optional<QString> picturesDir;
+    bool platformAndroid = false;
+    std::optional<QString> cameraPhoto;
+    std::optional<QString> script; // a file, or "-" for standard input
+};
+
+// Parses the command line; on a bad argument prints why and returns nullopt.
+std::optional<HostOptions> parseHostOptions(const QStringList &arguments);
+
+// The host's own console lines ("host: ...").
+void hostLine(const QString &line);
+
+} // namespace plivethost

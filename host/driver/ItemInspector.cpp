@@ -1,0 +1,129 @@
+#include "ItemInspector.h"
+
+#include <QColor>
+#include <QFont>
+
+#include <algorithm>
+
+namespace plivethost {
+
+namespace {
+
+std::optional<ItemInspector::Kind> kindOf(const QQuickItem *item)
+{
+    if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
+        return ItemInspector::Kind::Input;
+    if (item->inherits("QQuickText"))
+        return ItemInspector::Kind::Text;
+    if (item->inherits("QQuickImage"))
+        return ItemInspector::Kind::Image;
+    return std::nullopt;
+}
+
+QString colorText(const QVariant &value)
+{
+    const QColor color = value.value<QColor>();
+    return u'#' + color.name(QColor::HexArgb).mid(1).toUpper();
+}
+
+} // namespace
+
+void ItemInspector::collect(QQuickItem *item, qreal opacity, QRectF clip, std::vector<Shown> &out) const
+{
+    if (!item->isVisible())
+        return;
+    opacity *= item->opacity();
+    if (opacity <= 0.0)
+        return;
+    const QRectF rect = item->mapRectToScene(item->boundingRect());
+    if (item->clip())
+        clip = clip.intersected(rect);
+    if (clip.isEmpty())
+        return;
+    if (auto kind = kindOf(item)) {
+        const QRectF visible = rect.intersected(clip);
+        if (!visible.isEmpty() || *kind == Kind::Input) {
+            Shown shown{item, *kind, rect};
+            const bool empty = (*kind == Kind::Text && shownText(shown).isEmpty())
+                               || (*kind == Kind::Image && item->property("source").toUrl().isEmpty());
+            if (!empty && !visible.isEmpty())
+                out.push_back(shown);
+        }
+    }
+    QList<QQuickItem *> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(), [](QQuickItem *a, QQuickItem *b) { return a->z() < b->z(); });
+    for (QQuickItem *child : children)
+        collect(child, opacity, clip, out);
+}
+
+std::vector<ItemInspector::Shown> ItemInspector::shownItems() const
+{
+    std::vector<Shown> out;
+    if (!m_window)
+        return out;
+    const QRectF windowRect(QPointF(0, 0), m_window->size());
+    collect(m_window->contentItem(), 1.0, windowRect, out);
+    return out;
+}
+
+QString ItemInspector::shownText(const Shown &shown)
+{
+    return shown.item->property("text").toString();
+}
+
+QQuickItem *ItemInspector::topmostWithText(const QString &text) const
+{
+    QQuickItem *found = nullptr;
+    for (const Shown &shown : shownItems()) {
+        if (shown.kind != Kind::Image && shownText(shown) == text)
+            found = shown.item;
+    }
+    return found;
+}
+
+QQuickItem *ItemInspector::inputWithHint(const QString &hint) const
+{
+    for (const Shown &shown : shownItems()) {
+        if (shown.kind == Kind::Input && shown.item->property("placeholderText").toString() == hint)
+            return shown.item;
+    }
+    return nullptr;
+}
+
+plivet::Json ItemInspector::describe(const Shown &shown)
+{
+    QQuickItem *item = shown.item;
+    qreal opacity = 1.0;
+    for (QQuickItem *i = item; i; i = i->parentItem())
+        opacity *= i->opacity();
+    plivet::Json out = plivet::Json::object();
+    switch (shown.kind) {
+    case Kind::Text:
+        out["kind"] = "text";
+        out["text"] = shownText(shown).toStdString();
+        break;
+    case Kind::Input:
+        out["kind"] = "input";
+        out["text"] = shownText(shown).toStdString();
+        out["hint"] = item->property("placeholderText").toString().toStdString();
+        break;
+    case Kind::Image:
+        out["kind"] = "image";
+        out["source"] = item->property("source").toUrl().toString().toStdString();
+        break;
+    }
+    out["x"] = std::lround(shown.rect.x());
+    out["y"] = std::lround(shown.rect.y());
+    out["w"] = std::lround(shown.rect.width());
+    out["h"] = std::lround(shown.rect.height());
+    if (shown.kind != Kind::Image) {
+        out["color"] = colorText(item->property("color")).toStdString();
+        out["pixelSize"] = item->property("font").value<QFont>().pixelSize();
+    }
+    out["opacity"] = std::round(opacity * 1000.0) / 1000.0;
+    if (!item->objectName().isEmpty())
+        out["name"] = item->objectName().toStdString();
+    return out;
+}
+
+} // namespace plivethost

@@ -1,0 +1,223 @@
+#include "ScriptDriver.h"
+
+#include "DesktopHost.h"
+#include "HostOptions.h"
+#include "ItemInspector.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QDir>
+#include <QQuickWindow>
+#include <QTest>
+#include <QTextStream>
+
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace plivethost {
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Splits "WORD REST" at the first blank; REST keeps its blanks.
+std::pair<QString, QString> head(const QString &line)
+{
+    const qsizetype blank = line.indexOf(u' ');
+    if (blank < 0)
+        return {line, QString()};
+    return {line.left(blank), line.mid(blank + 1)};
+}
+
+// Splits "TEXT MS" at the last blank.
+bool textAndNumber(const QString &rest, QString *text, int *number)
+{
+    const qsizetype blank = rest.lastIndexOf(u' ');
+    if (blank < 0)
+        return false;
+    bool ok = false;
+    *number = rest.mid(blank + 1).toInt(&ok);
+    *text = rest.left(blank);
+    return ok && *number >= 0;
+}
+
+QString unescapeNewlines(QString text)
+{
+    return text.replace(u"\\n"_qs, u"\n"_qs);
+}
+
+} // namespace
+
+ScriptDriver::ScriptDriver(DesktopHost *host, QStringList lines, QObject *parent)
+    : QObject(parent)
+    , m_host(host)
+    , m_lines(std::move(lines))
+{
+}
+
+std::optional<QStringList> ScriptDriver::readScript(const QString &fileOrDash)
+{
+    QFile file;
+    bool opened = false;
+    if (fileOrDash == u"-"_qs)
+        opened = file.open(stdin, QIODevice::ReadOnly | QIODevice::Text);
+    else {
+        file.setFileName(fileOrDash);
+        opened = file.open(QIODevice::ReadOnly | QIODevice::Text);
+    }
+    if (!opened)
+        return std::nullopt;
+    QStringList lines;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        QString line = in.readLine();
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty() || line.trimmed().startsWith(u'#'))
+            continue;
+        lines << line;
+    }
+    return lines;
+}
+
+void ScriptDriver::start()
+{
+    run();
+}
+
+QQuickWindow *ScriptDriver::front() const
+{
+    return m_host ? m_host->frontWindow() : nullptr;
+}
+
+void ScriptDriver::fail(const QString &line, const QString &why)
+{
+    m_failures << line;
+    hostLine(u"host: FAILED %1 (%2)"_qs.arg(line, why));
+}
+
+QCoro::Task<> ScriptDriver::run()
+{
+    QPointer<ScriptDriver> self(this);
+    const QStringList lines = m_lines;
+    for (const QString &line : lines) {
+        co_await runStep(line);
+        if (!self)
+            co_return;
+    }
+    Q_EMIT finished(m_failures.isEmpty());
+}
+
+void ScriptDriver::tapAt(QPointF pos)
+{
+    QQuickWindow *window = front();
+    if (!window)
+        return;
+    QTest::mouseClick(window, Qt::LeftButton, {}, pos.toPoint());
+}
+
+QCoro::Task<> ScriptDriver::waitText(QString text, int ms)
+{
+    QPointer<ScriptDriver> self(this);
+    QElapsedTimer timer;
+    timer.start();
+    while (true) {
+        if (ItemInspector(front()).topmostWithText(text))
+            co_return;
+        if (timer.elapsed() >= ms)
+            break;
+        co_await QCoro::sleepFor(25ms);
+        if (!self)
+            co_return;
+    }
+    fail(u"wait-text %1 %2"_qs.arg(text).arg(ms), u"not shown in time"_qs);
+}
+
+QCoro::Task<> ScriptDriver::drag(QPointF from, QPointF to, int ms)
+{
+    QPointer<ScriptDriver> self(this);
+    QPointer<QQuickWindow> window = front();
+    if (!window)
+        co_return;
+    constexpr int kStepMs = 16;
+    const int steps = std::max(2, ms / kStepMs);
+    QTest::mousePress(window, Qt::LeftButton, {}, from.toPoint());
+    for (int i = 1; i <= steps; ++i) {
+        co_await QCoro::sleepFor(std::chrono::milliseconds(kStepMs));
+        if (!self || !window)
+            co_return;
+        const QPointF p = from + (to - from) * (qreal(i) / steps);
+        QTest::mouseMove(window, p.toPoint());
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to.toPoint());
+}
+
+QCoro::Task<> ScriptDriver::runStep(QString line)
+{
+    const auto [command, rest] = head(line);
+    if (command == u"wait"_qs) {
+        bool ok = false;
+        const int ms = rest.toInt(&ok);
+        if (!ok || ms < 0)
+            co_return fail(line, u"wait takes milliseconds"_qs);
+        co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+    } else if (command == u"wait-text"_qs) {
+        QString text;
+        int ms = 0;
+        if (!textAndNumber(rest, &text, &ms))
+            co_return fail(line, u"wait-text takes TEXT MS"_qs);
+        co_await waitText(text, ms);
+    } else if (command == u"tap-text"_qs) {
+        QQuickItem *item = ItemInspector(front()).topmostWithText(rest);
+        if (!item)
+            co_return fail(line, u"no visible item shows this text"_qs);
+        tapAt(item->mapToScene(QPointF(item->width() / 2, item->height() / 2)));
+    } else if (command == u"tap"_qs) {
+        const QStringList xy = rest.split(u' ', Qt::SkipEmptyParts);
+        if (xy.size() != 2)
+            co_return fail(line, u"tap takes X Y"_qs);
+        tapAt(QPointF(xy[0].toDouble(), xy[1].toDouble()));
+    } else if (command == u"drag"_qs) {
+        const QStringList n = rest.split(u' ', Qt::SkipEmptyParts);
+        if (n.size() != 5)
+            co_return fail(line, u"drag takes X1 Y1 X2 Y2 MS"_qs);
+        co_await drag(QPointF(n[0].toDouble(), n[1].toDouble()), QPointF(n[2].toDouble(), n[3].toDouble()),
+                      n[4].toInt());
+    } else if (command == u"type-hint"_qs) {
+        const auto [hint, text] = head(rest);
+        QQuickItem *input = ItemInspector(front()).inputWithHint(hint);
+        if (!input)
+            co_return fail(line, u"no visible input with this hint"_qs);
+        input->forceActiveFocus();
+        const int cursor = input->property("cursorPosition").toInt();
+        QMetaObject::invokeMethod(input, "insert", Q_ARG(int, cursor), Q_ARG(QString, unescapeNewlines(text)));
+    } else if (command == u"close"_qs) {
+        if (m_host)
+            m_host->closeFront();
+    } else if (command == u"dump"_qs) {
+        for (const auto &shown : ItemInspector(front()).shownItems())
+            hostLine(u"dump: "_qs + QString::fromStdString(ItemInspector::describe(shown).dump(
+                                        -1, ' ', false, plivet::Json::error_handler_t::replace)));
+    } else if (command == u"shot"_qs) {
+        QQuickWindow *window = front();
+        if (!window)
+            co_return fail(line, u"no window"_qs);
+        QDir().mkpath(QFileInfo(rest).absolutePath());
+        if (!window->grabWindow().save(rest))
+            co_return fail(line, u"cannot write the picture"_qs);
+        hostLine(u"host: shot "_qs + rest);
+    } else if (command == u"expect-text"_qs) {
+        if (!ItemInspector(front()).topmostWithText(rest))
+            fail(line, u"not shown"_qs);
+    } else if (command == u"expect-no-text"_qs) {
+        if (ItemInspector(front()).topmostWithText(rest))
+            fail(line, u"shown"_qs);
+    } else {
+        fail(line, u"unknown step"_qs);
+    }
+}
+
+} // namespace plivethost

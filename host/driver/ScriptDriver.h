@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+class QQuickWindow;
+
+namespace plivethost {
+
+class DesktopHost;
+
+// Runs driver steps, one per line, against the host's front window: waits, taps, drags,
+// typing, reading and screenshots, with expectations. Runs to the end even after containers
+// close; `finished` carries whether every expectation held.
+class ScriptDriver : public QObject
+{
+    Q_OBJECT
+public:
+    ScriptDriver(DesktopHost *host, QStringList lines, QObject *parent = nullptr);
+
+    static std::optional<QStringList> readScript(const QString &fileOrDash);
+
+    void start();
+    [[nodiscard]] const QStringList &failures() const { return m_failures; }
+
+Q_SIGNALS:
+    void finished(bool allHeld);
+
+private:
+    QCoro::Task<> run();
+    QCoro::Task<> runStep(QString line);
+    QCoro::Task<> waitText(QString text, int ms);
+    QCoro::Task<> drag(QPointF from, QPointF to, int ms);
+    void tapAt(QPointF pos);
+    void fail(const QString &line, const QString &why);
+    [[nodiscard]] QQuickWindow *front() const;
+
+    QPointer<DesktopHost> m_host;
+    QStringList m_lines;
+    QStringList m_failures;
+};
+
+} // namespace plivethost

@@ -1,0 +1,7 @@
+import QtQuick
+import Plivet
+
+Rectangle {
+    required property AlbumPage page
+    color: "white"
+}

@@ -1,0 +1,1 @@
+plivet_part(SOURCES AlbumPage.h QML AlbumPage.qml)

@@ -1,0 +1,38 @@
+#include "MyApp.h"
+
+#include "PageRegistry.h"
+#include "common/console/Console.h"
+
+namespace plivet {
+
+MyApp::MyApp(QObject *parent)
+    : QObject(parent)
+{
+    ContainerBridge::instance().setRoutePushedObserver(&MyApp::_onRoutePushed);
+    MyAppState::initState();
+}
+
+void MyApp::_onRoutePushed(const QString &pageName, const QString &, const Params &, Page *, const PendingResult &)
+{
+    Console::print(u"PUSHED "_qs + pageName);
+}
+
+void MyAppState::initState()
+{
+    static bool initialised = false;
+    if (initialised)
+        return;
+    initialised = true;
+    ContainerBridge &bridge = ContainerBridge::instance();
+    bridge.registerPageBuilders(pageRegistry());
+    bridge.openStartPage();
+}
+
+void main()
+{
+    Console::print(u"RESIGN!!!"_qs);
+    static auto *app = new MyApp; // lives as long as the module; there is no teardown
+    Q_UNUSED(app);
+}
+
+} // namespace plivet

@@ -1,0 +1,7 @@
+plivet_part(SOURCES
+    MyApp.h MyApp.cpp
+    PageRegistry.h PageRegistry.cpp
+    ParamReader.h ParamReader.cpp
+    ErrorPage.h ErrorPage.cpp
+    Theme.h
+    QML ErrorPage.qml ErrorMainPage.qml)

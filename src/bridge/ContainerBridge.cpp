@@ -1,0 +1,145 @@
+#include "ContainerBridge.h"
+
+#include "Page.h"
+#include "PageContainer.h"
+#include "app/ErrorPage.h"
+#include "common/async/Errors.h"
+#include "common/console/Console.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+namespace plivet {
+
+ContainerBridge &ContainerBridge::instance()
+{
+    static auto *bridge = new ContainerBridge; // lives as long as the process
+    return *bridge;
+}
+
+QQmlEngine *ContainerBridge::engine()
+{
+    if (!m_engine)
+        m_engine = new QQmlEngine(this);
+    return m_engine;
+}
+
+void ContainerBridge::setEngine(QQmlEngine *engine)
+{
+    m_engine = engine;
+}
+
+void ContainerBridge::registerPageBuilders(std::vector<std::pair<QString, PageBuilder>> builders)
+{
+    for (auto &entry : builders)
+        m_builders.push_back(std::move(entry));
+}
+
+bool ContainerBridge::hasBuilder(const QString &pageName) const
+{
+    return std::any_of(m_builders.begin(), m_builders.end(), [&](const auto &e) { return e.first == pageName; });
+}
+
+void ContainerBridge::openStartPage()
+{
+    if (!m_host)
+        return;
+    QPointer<ContainerBridge> self(this);
+    m_host->queryStartPage([self](std::optional<StartPageInfo> start) {
+        if (self && start)
+            self->openPage(start->pageName, start->params, start->uniqueId);
+    });
+}
+
+std::unique_ptr<Page> ContainerBridge::buildPage(const QString &pageName, const Params &params,
+                                                 const QString &uniqueId)
+{
+    auto it = std::find_if(m_builders.begin(), m_builders.end(), [&](const auto &e) { return e.first == pageName; });
+    try {
+        auto page = it->second(pageName, params, uniqueId);
+        if (page)
+            return page;
+        return std::make_unique<ErrorPage>(u"出错：页面创建失败"_qs);
+    } catch (const PlivetError &e) {
+        Console::print(e.toString());
+        return std::make_unique<ErrorPage>(ErrorPage::messageFor(e));
+    } catch (const std::exception &e) {
+        Console::print(QString::fromUtf8(e.what()));
+        return std::make_unique<ErrorPage>(u"出错："_qs + QString::fromUtf8(e.what()));
+    }
+}
+
+PageContainer *ContainerBridge::makeContainer(const QString &pageName, const Params &params,
+                                              const QString &uniqueId, std::unique_ptr<Page> page)
+{
+    QQmlComponent component(engine(), page->source());
+    QObject *made = component.createWithInitialProperties({{u"page"_qs, QVariant::fromValue(page.get())}});
+    auto *item = qobject_cast<QQuickItem *>(made);
+    if (!item) {
+        for (const auto &error : component.errors())
+            Console::print(error.toString());
+        delete made;
+        if (!qobject_cast<ErrorPage *>(page.get()))
+            return makeContainer(pageName, params, uniqueId, std::make_unique<ErrorPage>(u"出错：页面加载失败"_qs));
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);
+    return new PageContainer(pageName, params, uniqueId, page.release(), item);
+}
+
+PageContainer *ContainerBridge::openPage(const QString &pageName, const Params &params, const QString &uniqueId)
+{
+    if (!hasBuilder(pageName))
+        return nullptr;
+    auto *container = makeContainer(pageName, params, uniqueId, buildPage(pageName, params, uniqueId));
+    if (!container)
+        return nullptr;
+    container->setParent(this);
+    m_containers.insert(uniqueId, container);
+    auto result = std::make_shared<std::optional<QString>>();
+    m_results.insert(uniqueId, result);
+    if (m_host)
+        m_host->showContainer(container);
+    if (m_observer)
+        m_observer(pageName, uniqueId, params, container->page(), result);
+    container->page()->initState(container->pageItem());
+    return container;
+}
+
+void ContainerBridge::releaseContainer(const QString &uniqueId)
+{
+    QPointer<PageContainer> container = m_containers.take(uniqueId);
+    m_results.remove(uniqueId);
+    if (!container)
+        return;
+    container->disposePage();
+    container->setParentItem(nullptr);
+    container->deleteLater();
+}
+
+PageContainer *ContainerBridge::container(const QString &uniqueId) const
+{
+    return m_containers.value(uniqueId);
+}
+
+void ContainerBridge::closePage(const QQuickItem *context)
+{
+    if (auto *container = PageContainer::of(context))
+        instance().requestClose(container, std::nullopt);
+}
+
+void ContainerBridge::requestClose(PageContainer *container, const std::optional<QString> &result)
+{
+    if (auto pending = m_results.value(container->uniqueId()); pending && result)
+        *pending = result;
+    if (m_host)
+        m_host->closeContainer(container->uniqueId(), container->pageName(), container->params(), result);
+}
+
+void Navigator::pop(const QQuickItem *context, const std::optional<QString> &result)
+{
+    if (auto *container = PageContainer::of(context))
+        ContainerBridge::instance().requestClose(container, result);
+}
+
+} // namespace plivet

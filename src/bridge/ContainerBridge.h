@@ -1,0 +1,92 @@
+#pragma once
+
+#include "HostBridge.h"
+#include "common/json/Json.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace plivet {
+
+class Page;
+class PageContainer;
+
+// What a page will hand back when it is popped; filled by Navigator::pop.
+using PendingResult = std::shared_ptr<std::optional<QString>>;
+
+using PageBuilder = std::function<std::unique_ptr<Page>(const QString &pageName, const Params &params,
+                                                        const QString &uniqueId)>;
+using RoutePushedObserver = std::function<void(const QString &pageName, const QString &uniqueId,
+                                               const Params &params, Page *route, const PendingResult &result)>;
+
+// The module's half of the page-container bridge: one per process. The host calls openPage
+// and releaseContainer; pages call closePage and Navigator::pop.
+class ContainerBridge : public QObject
+{
+    Q_OBJECT
+public:
+    static ContainerBridge &instance();
+
+    // The host's half; set by the host before the module starts.
+    void setHost(HostBridge *host) { m_host = host; }
+    [[nodiscard]] HostBridge *host() const { return m_host; }
+
+    // The engine every page's QML is made with. A host may hand in its own before start-up.
+    [[nodiscard]] QQmlEngine *engine();
+    void setEngine(QQmlEngine *engine);
+
+    void registerPageBuilders(std::vector<std::pair<QString, PageBuilder>> builders);
+    [[nodiscard]] bool hasBuilder(const QString &pageName) const;
+
+    // Installed by the root application object: called after each page is pushed.
+    void setRoutePushedObserver(RoutePushedObserver observer) { m_observer = std::move(observer); }
+
+    // Asks the host which page it shows and opens it when it names one; does not wait.
+    void openStartPage();
+
+    // Builds the page for `pageName` in a new container and hands it to the host. Returns
+    // nullptr when no builder is registered under that exact name. A builder that fails
+    // yields an error page instead of a crash.
+    PageContainer *openPage(const QString &pageName, const Params &params, const QString &uniqueId);
+
+    // The host has removed the container from screen: the page is disposed and freed.
+    void releaseContainer(const QString &uniqueId);
+    [[nodiscard]] PageContainer *container(const QString &uniqueId) const;
+
+    // Asks the host to close the container that holds `context`. Returns at once.
+    static void closePage(const QQuickItem *context);
+
+private:
+    friend class Navigator;
+    ContainerBridge() = default;
+    void requestClose(PageContainer *container, const std::optional<QString> &result);
+    std::unique_ptr<Page> buildPage(const QString &pageName, const Params &params, const QString &uniqueId);
+    PageContainer *makeContainer(const QString &pageName, const Params &params, const QString &uniqueId,
+                                 std::unique_ptr<Page> page);
+
+    HostBridge *m_host = nullptr;
+    QPointer<QQmlEngine> m_engine;
+    std::vector<std::pair<QString, PageBuilder>> m_builders;
+    RoutePushedObserver m_observer;
+    QHash<QString, QPointer<PageContainer>> m_containers;
+    QHash<QString, PendingResult> m_results;
+};
+
+// A container's page navigator. Every container of this module holds one page, so the last
+// pop closes the container and hands the popped result to the host with the close request.
+class Navigator
+{
+public:
+    static void pop(const QQuickItem *context, const std::optional<QString> &result);
+};
+
+} // namespace plivet

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+namespace plivet {
+
+// A page object: what a route builder returns. It names the QML file that draws it (the
+// file gets the page as its required property `page`) and has the state's life cycle:
+// initState once the view exists, dispose when the container goes away.
+class Page : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Pages are made by route builders")
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] virtual QUrl source() const = 0;
+
+    // `context` is the page's root item: toasts, closing and popping start from it.
+    virtual void initState(QQuickItem *context) { m_context = context; }
+    virtual void dispose() {}
+
+    [[nodiscard]] QQuickItem *context() const { return m_context; }
+
+private:
+    QPointer<QQuickItem> m_context;
+};
+
+} // namespace plivet

@@ -1,0 +1,59 @@
+#include "PageContainer.h"
+
+#include "Page.h"
+
+namespace plivet {
+
+PageContainer::PageContainer(QString pageName, Params params, QString uniqueId, Page *page, QQuickItem *pageItem)
+    : m_pageName(std::move(pageName))
+    , m_params(std::move(params))
+    , m_uniqueId(std::move(uniqueId))
+    , m_page(page)
+    , m_pageItem(pageItem)
+    , m_overlay(new OverlayLayer(this))
+{
+    setObjectName(u"pageContainer"_qs);
+    setClip(true);
+    if (page)
+        page->setParent(this);
+    if (pageItem) {
+        pageItem->setParentItem(this);
+        pageItem->setParent(this);
+    }
+    m_overlay->setObjectName(u"overlay"_qs);
+}
+
+PageContainer::~PageContainer()
+{
+    disposePage();
+    delete m_pageItem; // the view goes before the page object it draws
+}
+
+PageContainer *PageContainer::of(const QQuickItem *context)
+{
+    for (const QQuickItem *item = context; item; item = item->parentItem()) {
+        if (auto *container = qobject_cast<PageContainer *>(const_cast<QQuickItem *>(item)))
+            return container;
+    }
+    return nullptr;
+}
+
+void PageContainer::disposePage()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    if (m_page)
+        m_page->dispose();
+}
+
+void PageContainer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    const QSizeF size = newGeometry.size();
+    if (m_pageItem)
+        m_pageItem->setSize(size);
+    m_overlay->setSize(size);
+}
+
+} // namespace plivet

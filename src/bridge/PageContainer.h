@@ -1,0 +1,50 @@
+#pragma once
+
+#include "OverlayLayer.h"
+#include "Page.h"
+#include "common/json/Json.h"
+
+#include <QPointer>
+#include <QQuickItem>
+
+#include <memory>
+#include <optional>
+
+namespace plivet {
+
+// One page container: the page's view with an overlay layer above it. The host shows it
+// (one native container, or one window on the desktop) and sizes it.
+class PageContainer : public QQuickItem
+{
+    Q_OBJECT
+public:
+    PageContainer(QString pageName, Params params, QString uniqueId, Page *page, QQuickItem *pageItem);
+    ~PageContainer() override;
+
+    [[nodiscard]] const QString &pageName() const { return m_pageName; }
+    [[nodiscard]] const Params &params() const { return m_params; }
+    [[nodiscard]] const QString &uniqueId() const { return m_uniqueId; }
+    [[nodiscard]] Page *page() const { return m_page; }
+    [[nodiscard]] QQuickItem *pageItem() const { return m_pageItem; }
+    [[nodiscard]] OverlayLayer *overlay() const { return m_overlay; }
+
+    // The container that holds `context`, or nullptr.
+    [[nodiscard]] static PageContainer *of(const QQuickItem *context);
+
+    // Runs the page's dispose once; later calls do nothing.
+    void disposePage();
+
+protected:
+    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+
+private:
+    QString m_pageName;
+    Params m_params;
+    QString m_uniqueId;
+    QPointer<Page> m_page;
+    QPointer<QQuickItem> m_pageItem;
+    OverlayLayer *m_overlay;
+    bool m_disposed = false;
+};
+
+} // namespace plivet

@@ -1,0 +1,7 @@
+import QtQuick
+import Plivet
+
+Rectangle {
+    required property CommentSuggest page
+    color: "white"
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "router/FeatureRouters.h"
+
+namespace plivet {
+
+class MessageRouterImpl : public MessageRouter
+{
+};
+
+} // namespace plivet

@@ -1,0 +1,7 @@
+import QtQuick
+import Plivet
+
+Rectangle {
+    required property MessageHomePage page
+    color: Theme.backgroundColor
+}

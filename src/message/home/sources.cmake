@@ -1,0 +1,1 @@
+plivet_part(SOURCES MessageHomePage.h QML MessageHomePage.qml)

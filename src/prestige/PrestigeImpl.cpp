@@ -1,0 +1,13 @@
+#include "PrestigeImpl.h"
+
+#include "page/ReputationsModel.h"
+#include "page/ReputationsPage.h"
+
+namespace plivet {
+
+std::unique_ptr<Page> PrestigeImpl::getReputationsPage(std::optional<QString> cookie, std::optional<qint64> userId) const
+{
+    return std::make_unique<ReputationsPage>(new ReputationsModel(std::move(cookie), userId));
+}
+
+} // namespace plivet

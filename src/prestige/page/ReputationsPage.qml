@@ -1,0 +1,7 @@
+import QtQuick
+import Plivet
+
+Rectangle {
+    required property ReputationsPage page
+    color: Theme.backgroundColor
+}

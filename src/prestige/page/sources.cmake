@@ -1,0 +1,1 @@
+plivet_part(SOURCES ReputationsModel.h ReputationsPage.h QML ReputationsPage.qml)

@@ -1,0 +1,1 @@
+plivet_part(SOURCES RouterBaser.h FeatureRouters.h RouterCenterImpl.h RouterCenterImpl.cpp)

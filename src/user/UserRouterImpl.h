@@ -1,0 +1,11 @@
+#pragma once
+
+#include "router/FeatureRouters.h"
+
+namespace plivet {
+
+class UserRouterImpl : public UserRouter
+{
+};
+
+} // namespace plivet

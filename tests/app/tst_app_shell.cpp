@@ -1,0 +1,242 @@
+#include "album/page/AlbumPage.h"
+#include "app/ErrorPage.h"
+#include "app/MyApp.h"
+#include "app/PageRegistry.h"
+#include "bridge/ContainerBridge.h"
+#include "bridge/PageContainer.h"
+#include "common/console/Console.h"
+#include "prestige/page/ReputationsPage.h"
+#include "router/RouterCenterImpl.h"
+#include "support/TestSupport.h"
+
+#include <QQuickWindow>
+#include <QTest>
+
+using namespace plivet;
+
+namespace {
+
+// The host's half, recording what the module asks of it.
+class RecordingHost : public HostBridge
+{
+public:
+    std::optional<StartPageInfo> startPage;
+    int startQueries = 0;
+    QStringList shown;
+    QList<std::pair<QString, std::optional<QString>>> closes;
+
+    void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override
+    {
+        ++startQueries;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [this, answer] { answer(startPage); }, Qt::QueuedConnection);
+    }
+    void showContainer(PageContainer *container) override
+    {
+        shown << container->uniqueId();
+        container->setParentItem(window.contentItem());
+        container->setSize(QSizeF(360, 640));
+    }
+    void closeContainer(const QString &uniqueId, const QString &, const Params &,
+                        const std::optional<QString> &result) override
+    {
+        closes.append({uniqueId, result});
+    }
+    QQuickWindow window;
+};
+
+// A page whose dispose can be observed; drawn by the error page's view.
+class DisposeProbePage : public ErrorPage
+{
+public:
+    DisposeProbePage(int *disposed) : ErrorPage(u"probe"_qs), m_disposed(disposed) {}
+    void dispose() override { ++*m_disposed; }
+
+private:
+    int *m_disposed;
+};
+
+Params paramsFrom(const char *json)
+{
+    if (QByteArray(json) == "none")
+        return nullptr;
+    return std::make_shared<Json>(Json::parse(json));
+}
+
+QString optionalText(const std::optional<QString> &v)
+{
+    return v ? *v : u"<none>"_qs;
+}
+
+} // namespace
+
+class TestAppShell : public QObject
+{
+    Q_OBJECT
+
+    RecordingHost m_host;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ContainerBridge::instance().setHost(&m_host);
+    }
+
+    // Runs first: the start-up sequence of the module, once per process.
+    void startUpPrintsMarkerRegistersAndOpensTheHostsPage()
+    {
+        ConsoleCapture console;
+        m_host.startPage = StartPageInfo{u"prestige"_qs, nullptr, u"start"_qs};
+        plivet::main();
+        plivet::main(); // a second start registers nothing more
+        QCOMPARE(m_host.startQueries, 1);
+        QVERIFY(m_host.shown.isEmpty()); // the start page is not waited for
+        QVERIFY(test::waitUntil([&] { return m_host.shown.contains(u"start"_qs); }));
+        QCOMPARE(console.lines().value(0), u"RESIGN!!!"_qs);
+        QCOMPARE(console.count(u"RESIGN!!!"_qs), 2);
+        QVERIFY(console.contains(u"PARAMS!! null"_qs));
+        QVERIFY(console.contains(u"PUSHED prestige"_qs));
+        auto *container = ContainerBridge::instance().container(u"start"_qs);
+        QVERIFY(qobject_cast<ErrorPage *>(container->page()));
+        QCOMPARE(qobject_cast<ErrorPage *>(container->page())->message(), u"出错：传递参数为空"_qs);
+        for (const auto &route : {u"prestige"_qs, u"album"_qs, u"message_home"_qs, u"comment_suggest"_qs})
+            QVERIFY(ContainerBridge::instance().hasBuilder(route));
+        ContainerBridge::instance().releaseContainer(u"start"_qs);
+    }
+
+    void routerCenterIsSharedAndOrdered()
+    {
+        RouterCenterImpl &center = RouterCenterImpl::instance();
+        QCOMPARE(&center, &RouterCenterImpl::instance());
+        QStringList keys;
+        for (const auto &[key, router] : center.map())
+            keys << key;
+        QCOMPARE(keys, (QStringList{u"prestigeModel"_qs, u"albumModel"_qs, u"messageModel"_qs, u"userModel"_qs}));
+        QCOMPARE(center.findAlbumRouter(), center.findAlbumRouter());
+        QVERIFY(center.findPrestigeRouter());
+        auto first = center.findAlbumRouter()->getAlbumPage(std::nullopt, std::nullopt, std::nullopt);
+        auto second = center.findAlbumRouter()->getAlbumPage(std::nullopt, std::nullopt, std::nullopt);
+        QVERIFY(first && second && first != second);
+        auto *album = qobject_cast<AlbumPage *>(first.get());
+        QVERIFY(album && !album->needCamera() && !album->maxCount() && !album->selectedPath());
+    }
+
+    void prestigeBuilderReadsCookieAndUser_data()
+    {
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<QString>("cookie");
+        QTest::addColumn<QString>("userId");
+        QTest::addColumn<QString>("paramsLine");
+        QTest::newRow("cookie wins over Cookie") << QByteArray(R"({"cookie":"a","Cookie":"b","userId":7})")
+                                                  << u"a"_qs << u"7"_qs
+                                                  << u"PARAMS!! {cookie: ******, Cookie: ******, userId: 7}"_qs;
+        QTest::newRow("null cookie falls back") << QByteArray(R"({"cookie":null,"Cookie":"b"})") << u"b"_qs
+                                                << u"<none>"_qs << u"PARAMS!! {cookie: null, Cookie: ******}"_qs;
+        QTest::newRow("neither") << QByteArray(R"({"userId":-3})") << u"<none>"_qs << u"-3"_qs
+                                 << u"PARAMS!! {userId: -3}"_qs;
+        QTest::newRow("empty map") << QByteArray("{}") << u"<none>"_qs << u"<none>"_qs << u"PARAMS!! {}"_qs;
+    }
+    void prestigeBuilderReadsCookieAndUser()
+    {
+        QFETCH(QByteArray, params);
+        QFETCH(QString, cookie);
+        QFETCH(QString, userId);
+        QFETCH(QString, paramsLine);
+        ConsoleCapture console;
+        auto page = buildPrestigePage(u"prestige"_qs, paramsFrom(params.constData()), u"1"_qs);
+        auto *reputations = qobject_cast<ReputationsPage *>(page.get());
+        QVERIFY(reputations);
+        QCOMPARE(optionalText(reputations->model()->cookie()), cookie);
+        const auto id = reputations->model()->userId();
+        QCOMPARE(id ? QString::number(*id) : u"<none>"_qs, userId);
+        QCOMPARE(console.lines(), QStringList{paramsLine});
+    }
+
+    void buildersRefuseValuesOfTheWrongKind_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("userId as text") << u"prestige"_qs << QByteArray(R"({"userId":"7"})") << u"userId"_qs;
+        QTest::newRow("userId as fraction") << u"prestige"_qs << QByteArray(R"({"userId":7.0})") << u"userId"_qs;
+        QTest::newRow("cookie as number") << u"prestige"_qs << QByteArray(R"({"cookie":5})") << u"cookie"_qs;
+        QTest::newRow("Cookie as list") << u"prestige"_qs << QByteArray(R"({"Cookie":["x"]})") << u"Cookie"_qs;
+        QTest::newRow("needCamera as text") << u"album"_qs << QByteArray(R"({"needCamera":"yes"})") << u"needCamera"_qs;
+        QTest::newRow("maxCount as fraction") << u"album"_qs << QByteArray(R"({"maxCount":2.5})") << u"maxCount"_qs;
+        QTest::newRow("selectedPath with a number") << u"album"_qs << QByteArray(R"({"selectedPath":["a",1]})")
+                                                    << u"selectedPath"_qs;
+        QTest::newRow("selectedPath as text") << u"album"_qs << QByteArray(R"({"selectedPath":"a"})")
+                                              << u"selectedPath"_qs;
+    }
+    void buildersRefuseValuesOfTheWrongKind()
+    {
+        QFETCH(QString, route);
+        QFETCH(QByteArray, params);
+        QFETCH(QString, key);
+        ConsoleCapture console;
+        auto *container = ContainerBridge::instance().openPage(route, paramsFrom(params.constData()), u"bad"_qs);
+        QVERIFY(container); // the host gets an error page, never a crash
+        auto *error = qobject_cast<ErrorPage *>(container->page());
+        QVERIFY(error);
+        QVERIFY2(error->message().contains(key), qPrintable(error->message()));
+        QVERIFY(error->message().startsWith(u"出错："_qs));
+        for (const QString &line : console.lines())
+            QVERIFY(!line.contains(u"\"x\""_qs));
+        ContainerBridge::instance().releaseContainer(u"bad"_qs);
+    }
+
+    void albumBuilderHandsValuesOnUnchanged()
+    {
+        auto page = buildAlbumPage(u"album"_qs, paramsFrom(R"({"needCamera":false,"maxCount":3,"selectedPath":["/a","/b"]})"), u"1"_qs);
+        auto *album = qobject_cast<AlbumPage *>(page.get());
+        QVERIFY(album);
+        QCOMPARE(album->needCamera(), std::optional<bool>(false));
+        QCOMPARE(album->maxCount(), std::optional<qint64>(3));
+        QCOMPARE(*album->selectedPath(), (QStringList{u"/a"_qs, u"/b"_qs}));
+        auto none = buildAlbumPage(u"album"_qs, nullptr, u"2"_qs); // no map behaves as an empty one
+        QVERIFY(qobject_cast<AlbumPage *>(none.get()));
+    }
+
+    void unknownOrMiscasedRoutesReachNoBuilder()
+    {
+        QVERIFY(!ContainerBridge::instance().openPage(u"Prestige"_qs, paramsFrom("{}"), u"x"_qs));
+        QVERIFY(!ContainerBridge::instance().openPage(u"settings"_qs, paramsFrom("{}"), u"y"_qs));
+    }
+
+    void closeAndLastPopReachTheHost()
+    {
+        int disposed = 0;
+        ContainerBridge::instance().registerPageBuilders(
+            {{u"probe"_qs, [&disposed](const QString &, const Params &, const QString &) {
+                  return std::make_unique<DisposeProbePage>(&disposed);
+              }}});
+        ConsoleCapture console;
+        m_host.closes.clear();
+        auto *container = ContainerBridge::instance().openPage(u"probe"_qs, paramsFrom("{}"), u"p1"_qs);
+        QVERIFY(container);
+        QCOMPARE(console.lines(), QStringList{u"PUSHED probe"_qs});
+        QQuickItem *context = container->page()->context();
+        QVERIFY(context && context == container->pageItem());
+        QCOMPARE(OverlayLayer::of(context), container->overlay());
+
+        ContainerBridge::closePage(context);
+        Navigator::pop(context, u"/pictures/a.jpg"_qs);
+        QCOMPARE(m_host.closes.size(), 2);
+        QCOMPARE(m_host.closes[0].first, u"p1"_qs);
+        QVERIFY(!m_host.closes[0].second);
+        QCOMPARE(m_host.closes[1].second, std::optional<QString>(u"/pictures/a.jpg"_qs));
+        QCOMPARE(disposed, 0);
+
+        QPointer<PageContainer> guard(container);
+        ContainerBridge::instance().releaseContainer(u"p1"_qs);
+        QCOMPARE(disposed, 1);
+        ContainerBridge::instance().releaseContainer(u"p1"_qs);
+        QCOMPARE(disposed, 1);
+        QVERIFY(test::waitUntil([&] { return guard.isNull(); }));
+        ContainerBridge::closePage(nullptr); // a page already gone asks nothing of the host
+        QCOMPARE(m_host.closes.size(), 2);
+    }
+};
+
+QTEST_MAIN(TestAppShell)
+#include "tst_app_shell.moc"
