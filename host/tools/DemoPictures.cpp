@@ -43,6 +43,7 @@ QImage scene(int index, QSize size)
 
 int main(int argc, char **argv)
 {
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // it draws into files only
     QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: plivet-demo-pictures DIR\n");
