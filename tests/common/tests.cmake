@@ -1,1 +1,2 @@
 plivet_add_test(tst_stream SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_stream.cpp)
+plivet_add_test(tst_live_binding SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_live_binding.cpp)
