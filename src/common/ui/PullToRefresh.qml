@@ -55,13 +55,13 @@ Item {
             ? Math.max(0, root.content.originY - root.content.contentY - baseTopMargin) : 0
         // Where the footer starts: after the last row, but never above the bottom edge less
         // the pull-up and the held footer room (short and empty lists).
-        readonly property real footerTop: root.content
+        readonly property real footerTop: root.content && root.controller
             ? Math.max(root.content.originY + root.content.contentHeight + baseBottomMargin - root.content.contentY,
                        root.height - Math.max(0, root.content.verticalOvershoot)
                            - (root.controller.footerHeld ? root.footerHeight : 0))
             : root.height
 
-        onWindowChanged: if (window) root.controller.watchFirstFrame(window)
+        onWindowChanged: if (window && root.controller) root.controller.watchFirstFrame(window)
 
         function attach() {
             const c = root.content
@@ -79,6 +79,8 @@ Item {
         }
 
         function forwardOverscroll() {
+            if (!root.controller)
+                return
             const o = root.content.verticalOvershoot
             root.controller.setOverscroll(Math.max(0, -o), Math.max(0, o))
         }
@@ -119,6 +121,8 @@ Item {
     Connections {
         target: root.content
         function onDraggingChanged() {
+            if (!root.controller)
+                return
             if (root.content.dragging) {
                 reveal.stop()
                 root.controller.dragStarted()
@@ -139,7 +143,7 @@ Item {
     onContentChanged: d.attach()
     Component.onCompleted: {
         d.attach()
-        if (d.window)
+        if (d.window && controller)
             controller.watchFirstFrame(d.window)
     }
 
@@ -150,7 +154,7 @@ Item {
         anchors.right: parent.right
         y: 0
         height: d.headerGap
-        visible: root.enablePullDown && height > 0
+        visible: height > 0
         z: 1
     }
 
@@ -161,7 +165,7 @@ Item {
         anchors.right: parent.right
         y: d.footerTop
         height: root.footerHeight
-        visible: root.enablePullUp && y < root.height
+        visible: (root.enablePullUp || (root.controller && root.controller.footerHeld)) && y < root.height
         z: 1
     }
 }
