@@ -19,14 +19,25 @@ ContainerBridge &ContainerBridge::instance()
 
 QQmlEngine *ContainerBridge::engine()
 {
-    if (!m_engine)
+    if (!m_engine) {
         m_engine = new QQmlEngine(this);
+        prepareEngine(m_engine);
+    }
     return m_engine;
 }
 
 void ContainerBridge::setEngine(QQmlEngine *engine)
 {
     m_engine = engine;
+    prepareEngine(engine);
+}
+
+void ContainerBridge::prepareEngine(QQmlEngine *engine)
+{
+    // On Qt 6.4 the module's QML files live under qrc:/Plivet, which is not a default
+    // import path; without it `import Plivet` finds only the C++ types.
+    if (!engine->importPathList().contains(u"qrc:/"_qs))
+        engine->addImportPath(u"qrc:/"_qs);
 }
 
 void ContainerBridge::registerPageBuilders(std::vector<std::pair<QString, PageBuilder>> builders)

@@ -43,6 +43,7 @@ public:
     // The engine every page's QML is made with. A host may hand in its own before start-up.
     [[nodiscard]] QQmlEngine *engine();
     void setEngine(QQmlEngine *engine);
+    static void prepareEngine(QQmlEngine *engine);
 
     void registerPageBuilders(std::vector<std::pair<QString, PageBuilder>> builders);
     [[nodiscard]] bool hasBuilder(const QString &pageName) const;
