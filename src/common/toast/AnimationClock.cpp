@@ -1,0 +1,35 @@
+#include "AnimationClock.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+
+namespace plivet {
+
+void AnimationClock::wantTicks()
+{
+    if (++m_tickHolders == 1)
+        tickingChanged(true);
+}
+
+void AnimationClock::releaseTicks()
+{
+    Q_ASSERT(m_tickHolders > 0);
+    if (m_tickHolders > 0 && --m_tickHolders == 0)
+        tickingChanged(false);
+}
+
+AnimationClock *AnimationClock::of(const QQuickItem *item)
+{
+    const auto installedOn = [](const QObject *scope) {
+        return scope->findChild<AnimationClock *>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    for (const QQuickItem *scope = item; scope; scope = scope->parentItem()) {
+        if (auto *clock = installedOn(scope))
+            return clock;
+    }
+    if (item && item->window())
+        return installedOn(item->window());
+    return nullptr;
+}
+
+} // namespace plivet

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+class QQuickItem;
+
+namespace plivet {
+
+// The time source of the toast timelines: milliseconds, one-shot waits, and frame ticks while
+// some animation wants them. Production uses FrameAnimationClock (the display's frames);
+// tests step a ManualAnimationClock.
+//
+// A clock serves the items below the object it is a QObject child of: of(item) finds the
+// nearest clock that is a direct child of the item, of one of its ancestor items or of its
+// window. That is how a test puts its own clock under a container.
+class AnimationClock : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    [[nodiscard]] virtual qint64 elapsed() const = 0;
+
+    // Calls `callback` once `delayMs` have passed on this clock, unless `context` is gone by
+    // then. `context` is required: it is what keeps a late callback off a dead receiver.
+    virtual void callAfter(qint64 delayMs, QObject *context, std::function<void()> callback) = 0;
+
+    // tick() is emitted on each frame while at least one holder wants ticks.
+    void wantTicks();
+    void releaseTicks();
+    [[nodiscard]] bool ticking() const { return m_tickHolders > 0; }
+
+    [[nodiscard]] static AnimationClock *of(const QQuickItem *item);
+
+Q_SIGNALS:
+    void tick();
+
+protected:
+    virtual void tickingChanged(bool on) { Q_UNUSED(on); }
+
+private:
+    int m_tickHolders = 0;
+};
+
+} // namespace plivet

@@ -1,0 +1,86 @@
+#include "Toast.h"
+
+#include "AnimationClock.h"
+#include "FrameAnimationClock.h"
+#include "ToastView.h"
+#include "bridge/OverlayLayer.h"
+#include "common/console/Console.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+
+namespace plivet {
+
+namespace {
+
+const QString kNullText = u"null"_qs;
+
+QQmlEngine *engineAbove(QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (QQmlEngine *engine = qmlEngine(item))
+            return engine;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void Toast::show(QQuickItem *context, const QString &msg)
+{
+    showText(context, msg.isNull() ? kNullText : msg);
+}
+
+void Toast::show(QQuickItem *context, const char *msg)
+{
+    showText(context, msg ? QString::fromUtf8(msg) : kNullText);
+}
+
+void Toast::show(QQuickItem *context, const Json &msg)
+{
+    showText(context, textForm(msg));
+}
+
+void Toast::show(QQuickItem *context, const std::optional<QString> &msg)
+{
+    show(context, msg.value_or(QString()));
+}
+
+void Toast::show(QQuickItem *context, std::nullptr_t)
+{
+    showText(context, kNullText);
+}
+
+QQuickItem *Toast::buildToastLayout(QQmlEngine *engine, const QString &msg)
+{
+    if (!engine)
+        return nullptr;
+    QQmlComponent component(engine, QUrl(u"qrc:/Plivet/src/common/toast/ToastBox.qml"_qs));
+    QObject *made = component.createWithInitialProperties({{u"text"_qs, msg}});
+    auto *layout = qobject_cast<QQuickItem *>(made);
+    if (!layout) {
+        qWarning("Toast: cannot make the toast layout: %s", qPrintable(component.errorString()));
+        delete made;
+        return nullptr;
+    }
+    QQmlEngine::setObjectOwnership(layout, QQmlEngine::CppOwnership);
+    return layout;
+}
+
+void Toast::showText(QQuickItem *context, const QString &text)
+{
+    OverlayLayer *overlay = context ? OverlayLayer::of(context) : nullptr;
+    QQuickItem *layout = overlay ? buildToastLayout(engineAbove(context), text) : nullptr;
+    if (!layout) {
+        Console::print(text);
+        return;
+    }
+    AnimationClock *clock = AnimationClock::of(overlay);
+    if (!clock)
+        clock = new FrameAnimationClock(overlay);
+    auto *view = new ToastView(overlay, clock, layout);
+    view->_show();
+}
+
+} // namespace plivet

@@ -1,0 +1,41 @@
+import QtQuick
+
+// The toast's look. It fills the overlay (sized from C++) and draws a dark rounded box at the
+// bottom centre: at most 60 % of the width, its bottom edge 15 % of the height above the
+// bottom, growing upward as the text wraps. Nothing here takes touches.
+Item {
+    id: root
+
+    required property string text
+
+    Rectangle {
+        id: box
+        objectName: "toastBox"
+
+        readonly property real padding: 10
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: root.height * 0.15
+        width: Math.min(root.width * 0.6, label.implicitWidth + 2 * padding)
+        height: Math.min(root.height * 0.85, label.implicitHeight + 2 * padding)
+        color: "#99000000"
+        radius: 5
+        clip: true
+
+        Text {
+            id: label
+            objectName: "toastText"
+
+            x: box.padding
+            y: box.padding
+            width: box.width - 2 * box.padding
+            text: root.text
+            // Messages come from servers and errors: never read them as markup.
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            color: "white"
+            font.pixelSize: 16 // the module's body text size
+        }
+    }
+}
