@@ -375,7 +375,7 @@ private Q_SLOTS:
         QCOMPARE(&NetUtil::instance(), &net);
         QCOMPARE(console.lines().value(0), u"BASEURL!! "_qs + server.address());
 
-        const auto outcome = finish(net.get(u"api/v1/reputations"_qs, Json{{"user_id", 7}}));
+        const auto outcome = finish(NetUtil::instance().get(u"api/v1/reputations"_qs, {{"user_id", 7}}));
 
         QVERIFY2(outcome.value, qPrintable(errorText(outcome.error)));
         QCOMPARE(outcome.value->statusCode, 204); // get does not judge the status
