@@ -3,7 +3,7 @@
 add_library(plivet_nettestsupport STATIC
     ${CMAKE_CURRENT_LIST_DIR}/ScriptedServer.h ${CMAKE_CURRENT_LIST_DIR}/ScriptedServer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StalledListener.h ${CMAKE_CURRENT_LIST_DIR}/StalledListener.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/TaskOutcome.h)
+    ${CMAKE_CURRENT_LIST_DIR}/TaskOutcome.h ${CMAKE_CURRENT_LIST_DIR}/NetTestOptions.h)
 target_include_directories(plivet_nettestsupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(plivet_nettestsupport PUBLIC plivetdevserver Qt6::Network QCoro6::Core)
 

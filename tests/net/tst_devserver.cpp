@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "NetTestOptions.h"
 #include "SuggestionStore.h"
 #include "TaskOutcome.h"
 #include "common/net/NetUtil.h"
@@ -14,25 +15,16 @@
 #include <QTest>
 
 using namespace plivet;
-using namespace std::chrono_literals;
 using dev::DevServer;
 using dev::DevServerOptions;
 using test::finish;
+using test::testOptions;
 
 namespace {
 
-HttpOptions optionsFor(const QString &address)
-{
-    HttpOptions options = NetUtil::getDefOptions();
-    options.baseUrl = address + u'/';
-    options.connectTimeout = 3000ms;
-    options.receiveTimeout = 3000ms;
-    return options;
-}
-
 HttpConfig withCookie(const QString &address, Json nativeCookie)
 {
-    return {optionsFor(address), std::move(nativeCookie)};
+    return {testOptions(address + u'/'), std::move(nativeCookie)};
 }
 
 QList<QByteArray> storedLines(const QString &path)
@@ -57,7 +49,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         DevServer server({0, 0, std::nullopt, false, dir.filePath(u"s.jsonl"_qs)});
         QVERIFY(server.start());
-        NetUtil net(optionsFor(server.baseAddress()));
+        NetUtil net(testOptions(server.baseAddress() + u'/'));
 
         const auto outcome = finish(net.get(u"api/v1/reputations"_qs, Json{{"user_id", 7}}));
 
@@ -118,7 +110,7 @@ private Q_SLOTS:
         const QString store = dir.filePath(u"s.jsonl"_qs);
         DevServer server({0, 0, std::nullopt, false, store});
         QVERIFY(server.start());
-        NetUtil net(optionsFor(server.baseAddress()));
+        NetUtil net(testOptions(server.baseAddress() + u'/'));
         Json nativeCookie = Json::object();
         if (cookie.isValid())
             nativeCookie["Cookie"] = cookie.toString().toStdString();
@@ -169,7 +161,7 @@ private Q_SLOTS:
         const QString store = dir.filePath(u"s.jsonl"_qs);
         DevServer server({0, delayMs, status ? std::optional<int>(status) : std::nullopt, malformed, store});
         QVERIFY(server.start());
-        NetUtil net(optionsFor(server.baseAddress()));
+        NetUtil net(testOptions(server.baseAddress() + u'/'));
         net.setConfig(withCookie(server.baseAddress(), Json{{"Cookie", "sid=1"}}));
 
         const auto outcome = finish(net.requestR<Json>(Method::post, u"api/v1/suggestion"_qs,
@@ -199,7 +191,7 @@ private Q_SLOTS:
         QVERIFY2(match.hasMatch(), qPrintable(line));
         QVERIFY(match.captured(2).toInt() > 0);
 
-        NetUtil net(optionsFor(match.captured(1)));
+        NetUtil net(testOptions(match.captured(1) + u'/'));
         const auto outcome = finish(net.get(u"api/v1/reputations"_qs, Json{{"user_id", 3}}));
         QVERIFY2(outcome.value, qPrintable(errorText(outcome.error)));
         QCOMPARE(outcome.value->statusCode, 200);

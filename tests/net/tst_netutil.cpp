@@ -1,3 +1,4 @@
+#include "NetTestOptions.h"
 #include "ScriptedServer.h"
 #include "StalledListener.h"
 #include "TaskOutcome.h"
@@ -12,22 +13,12 @@
 using namespace plivet;
 using namespace std::chrono_literals;
 using test::finish;
+using test::testOptions;
 using test::ScriptedReply;
 using test::ScriptedServer;
 using test::StalledListener;
 
 namespace {
-
-// The module's default settings aimed at a test server, with limits short enough that a
-// failing case ends quickly.
-HttpOptions optionsFor(const QString &baseUrl)
-{
-    HttpOptions options = NetUtil::getDefOptions();
-    options.baseUrl = baseUrl;
-    options.connectTimeout = 3000ms;
-    options.receiveTimeout = 3000ms;
-    return options;
-}
 
 ScriptedReply answer(int status, QByteArray body)
 {
@@ -58,38 +49,50 @@ private Q_SLOTS:
     void init() { resetShared(); }
     void cleanup() { resetShared(); }
 
-    void requestRDecodesTheEnvelope_data()
+    void requestRReadsTheAnswer_data()
     {
         QTest::addColumn<int>("status");
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("expected"); // the envelope's text form, or "fails: " + message
         QTest::addColumn<QByteArray>("dataJson");
 
+        const auto none = QByteArray("absent");
         QTest::newRow("empty 200") << 200 << QByteArray()
                                    << uR"({"status":"200","code":null,"msg":"null","data":"null","extra":"null","userType":"null"})"_qs
-                                   << QByteArray("absent");
+                                   << none;
         QTest::newRow("example envelope")
             << 200 << QByteArray(R"({"error":0,"message":"ok","data":{"a":1},"extra":null,"user_type":2})")
             << uR"({"status":"200","code":0,"msg":"ok","data":"{a: 1}","extra":"null","userType":"2"})"_qs
             << QByteArray(R"({"a":1})");
         QTest::newRow("code as text 0") << 200 << QByteArray(R"({"error":"0","message":"ok"})")
                                         << uR"({"status":"200","code":0,"msg":"ok","data":"null","extra":"null","userType":"null"})"_qs
-                                        << QByteArray("absent");
+                                        << none;
         QTest::newRow("code as text abc") << 200 << QByteArray(R"({"error":"abc"})")
                                           << uR"({"status":"200","code":null,"msg":"null","data":"null","extra":"null","userType":"null"})"_qs
-                                          << QByteArray("absent");
+                                          << none;
         QTest::newRow("code as signed hex text") << 200 << QByteArray(R"({"error":" -0x1F "})")
                                                  << uR"({"status":"200","code":-31,"msg":"null","data":"null","extra":"null","userType":"null"})"_qs
-                                                 << QByteArray("absent");
+                                                 << none;
         QTest::newRow("201 like 200") << 201 << QByteArray(R"({"error":3,"message":"已存在","data":[1,"x"]})")
                                       << uR"({"status":"201","code":3,"msg":"已存在","data":"[1, x]","extra":"null","userType":"null"})"_qs
                                       << QByteArray(R"([1,"x"])");
         QTest::newRow("invalid UTF-8 is replaced") << 200 << QByteArray("{\"message\":\"a\xff\"}")
                                                    << u"{\"status\":\"200\",\"code\":null,\"msg\":\"a\uFFFD\",\"data\":\"null\",\"extra\":\"null\",\"userType\":\"null\"}"_qs
-                                                   << QByteArray("absent");
+                                                   << none;
+
+        const QString parsing = u"fails: data parsing exception..."_qs;
+        QTest::newRow("array") << 200 << QByteArray("[1,2]") << parsing << none;
+        QTest::newRow("not JSON") << 200 << QByteArray("<html>oops</html>") << parsing << none;
+        QTest::newRow("message not a text") << 200 << QByteArray(R"({"message":5})") << parsing << none;
+        QTest::newRow("fractional code") << 200 << QByteArray(R"({"error":1.5})") << parsing << none;
+        QTest::newRow("code beyond 64 bits") << 201 << QByteArray(R"({"error":18446744073709551615})") << parsing << none;
+        QTest::newRow("hostile nesting") << 200 << QByteArray(R"({"data":)") + QByteArray(200000, '[') << parsing << none;
+        QTest::newRow("204") << 204 << QByteArray() << u"fails: statusCode: 204, service error"_qs << none;
+        QTest::newRow("202 with an envelope") << 202 << QByteArray(R"({"error":0})")
+                                              << u"fails: statusCode: 202, service error"_qs << none;
     }
 
-    void requestRDecodesTheEnvelope()
+    void requestRReadsTheAnswer()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
@@ -97,51 +100,22 @@ private Q_SLOTS:
         QFETCH(QByteArray, dataJson);
         ScriptedServer server;
         server.enqueue(answer(status, body));
-        NetUtil net(optionsFor(server.baseUrl()));
+        NetUtil net(testOptions(server.baseUrl()));
 
         const auto outcome = finish(net.requestR<Json>(Method::post, u"api/v1/x"_qs, Json::object()));
 
+        if (expected.startsWith(u"fails: "_qs)) {
+            const auto error = outcome.errorAs<ClientError>();
+            QVERIFY2(error, qPrintable(errorText(outcome.error)));
+            QCOMPARE(error->kind(), ClientErrorKind::response);
+            QCOMPARE(u"fails: "_qs + error->message(), expected);
+            QCOMPARE(error->response()->statusCode, status); // the response travels with the error
+            return;
+        }
         QVERIFY2(outcome.value, qPrintable(errorText(outcome.error)));
         QCOMPARE(outcome.value->toString(), expected);
-        QCOMPARE(outcome.value->data ? QByteArray::fromStdString(outcome.value->data->dump()) : QByteArray("absent"),
-                 dataJson);
+        QCOMPARE(outcome.value->data ? QByteArray::fromStdString(outcome.value->data->dump()) : QByteArray("absent"), dataJson);
         QCOMPARE(outcome.value->response.statusCode, status);
-    }
-
-    void requestRRejectsAnswersItCannotRead_data()
-    {
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<QString>("message");
-
-        const QString parsing = u"data parsing exception..."_qs;
-        QTest::newRow("array") << 200 << QByteArray("[1,2]") << parsing;
-        QTest::newRow("not JSON") << 200 << QByteArray("<html>oops</html>") << parsing;
-        QTest::newRow("message not a text") << 200 << QByteArray(R"({"message":5})") << parsing;
-        QTest::newRow("fractional code") << 200 << QByteArray(R"({"error":1.5})") << parsing;
-        QTest::newRow("code beyond 64 bits") << 201 << QByteArray(R"({"error":18446744073709551615})") << parsing;
-        QTest::newRow("hostile nesting") << 200 << QByteArray(R"({"data":)") + QByteArray(200000, '[') << parsing;
-        QTest::newRow("204") << 204 << QByteArray() << u"statusCode: 204, service error"_qs;
-        QTest::newRow("202 with an envelope") << 202 << QByteArray(R"({"error":0})") << u"statusCode: 202, service error"_qs;
-    }
-
-    void requestRRejectsAnswersItCannotRead()
-    {
-        QFETCH(int, status);
-        QFETCH(QByteArray, body);
-        QFETCH(QString, message);
-        ScriptedServer server;
-        server.enqueue(answer(status, body));
-        NetUtil net(optionsFor(server.baseUrl()));
-
-        const auto outcome = finish(net.requestR<Json>(Method::post, u"api/v1/x"_qs, Json::object()));
-
-        const auto error = outcome.errorAs<ClientError>();
-        QVERIFY2(error, qPrintable(errorText(outcome.error)));
-        QCOMPARE(error->kind(), ClientErrorKind::response);
-        QCOMPARE(error->message(), message);
-        QVERIFY(error->response());
-        QCOMPARE(error->response()->statusCode, status);
     }
 
     void payloadTypeIsChecked()
@@ -149,7 +123,7 @@ private Q_SLOTS:
         ScriptedServer server;
         server.enqueue(answer(200, R"({"error":0,"data":"text","extra":"more"})"));
         server.enqueue(answer(200, R"({"error":0,"data":7})"));
-        NetUtil net(optionsFor(server.baseUrl()));
+        NetUtil net(testOptions(server.baseUrl()));
 
         const auto texts = finish(net.requestR<QString>(Method::post, u"a"_qs));
         QVERIFY(texts.value);
@@ -164,7 +138,7 @@ private Q_SLOTS:
     {
         ScriptedServer server;
         server.setDefaultReply(answer(500, R"({"error":1})"));
-        NetUtil net(optionsFor(server.baseUrl()));
+        NetUtil net(testOptions(server.baseUrl()));
 
         const auto viaRequestR = finish(net.requestR<Json>(Method::post, u"api/v1/x"_qs));
         const auto clientError = viaRequestR.errorAs<ClientError>();
@@ -208,7 +182,7 @@ private Q_SLOTS:
         never.silent = true;
         silent.setDefaultReply(never);
 
-        HttpOptions options = optionsFor(silent.baseUrl());
+        HttpOptions options = testOptions(silent.baseUrl());
         options.connectTimeout = stall == Stall::Connect ? limit : other;
         options.sendTimeout = stall == Stall::Send ? limit : other;
         options.receiveTimeout = stall == Stall::ReceiveAfterGet || stall == Stall::ReceiveAfterPost ? limit : other;
@@ -242,7 +216,7 @@ private Q_SLOTS:
     {
         StalledListener queueFull(0);
         QVERIFY(queueFull.isListening() && queueFull.fillQueue());
-        HttpOptions options = optionsFor(u"http://127.0.0.1:%1/"_qs.arg(queueFull.port()));
+        HttpOptions options = testOptions(u"http://127.0.0.1:%1/"_qs.arg(queueFull.port()));
         options.connectTimeout = 250ms;
         NetUtil net(options);
         ConsoleCapture console;
@@ -302,7 +276,7 @@ private Q_SLOTS:
         QFETCH(QVariant, hookCookie);
         QFETCH(QVariant, wireCookie);
         ScriptedServer server;
-        NetUtil net(optionsFor(server.baseUrl()));
+        NetUtil net(testOptions(server.baseUrl()));
         if (sharedCookie.isValid()) {
             Json nativeCookie = Json::object();
             if (!sharedCookie.isNull())
@@ -333,7 +307,7 @@ private Q_SLOTS:
     {
         ScriptedServer first;
         ScriptedServer second;
-        NetUtil net(optionsFor(first.baseUrl()));
+        NetUtil net(testOptions(first.baseUrl()));
         HttpConfig one = configFor(first.baseUrl(), Json{{"Cookie", "c1"}, {"userId", 7}});
         (*one.options.headers)["X-Trace"] = "on";
         net.setConfig(one);
@@ -354,7 +328,7 @@ private Q_SLOTS:
     void aConfigWithoutCookieLeavesAValuelessEntry()
     {
         ScriptedServer server;
-        NetUtil net(optionsFor(server.baseUrl()));
+        NetUtil net(testOptions(server.baseUrl()));
         net.setConfig(configFor(server.baseUrl(), Json{{"Cookie", "c1"}}));
         net.setConfig(configFor(server.baseUrl(), Json{{"cookie", "lower-case key is another key"}}));
 
@@ -395,7 +369,7 @@ private Q_SLOTS:
     {
         ScriptedServer server;
         server.enqueue(answer(200, R"({"error":0,"message":"提交成功"})"));
-        NetUtil net(optionsFor(server.baseUrl()));
+        NetUtil net(testOptions(server.baseUrl()));
 
         const auto outcome = finish(
             net.requestR<Json>(Method::post, u"api/v1/suggestion"_qs, Json{{"content", " 多 行\n"}, {"phone", ""}}));
@@ -414,7 +388,7 @@ private Q_SLOTS:
     {
         ScriptedServer server;
         server.enqueue(answer(200, R"({"error":"7","message":"m","data":1,"extra":5,"user_type":3})"));
-        NetUtil net(optionsFor(server.baseUrl()));
+        NetUtil net(testOptions(server.baseUrl()));
         HttpConfig config = configFor(server.baseUrl(), Json::object());
         config.options.responseType = ResponseType::json;
         net.setConfig(config);
@@ -446,7 +420,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, chunks);
         ScriptedServer server;
         server.enqueue(answer(200, body.toUtf8()));
-        NetUtil net(optionsFor(server.baseUrl()));
+        NetUtil net(testOptions(server.baseUrl()));
         ApiSettings::setDebug(debug);
         ConsoleCapture console;
 
@@ -471,7 +445,7 @@ private Q_SLOTS:
     {
         ScriptedServer server;
         server.enqueue(answer(200, R"({"error":0})"));
-        NetUtil net(optionsFor(server.baseUrl()));
+        NetUtil net(testOptions(server.baseUrl()));
         ApiSettings::setDebug(true);
         ConsoleCapture console;
 

@@ -39,6 +39,20 @@ std::optional<QString> msgOf(const Json &map, const std::string &key)
     return optionalPayload<QString>(member(map, key));
 }
 
+// What the user reads for each kind of client failure.
+QString failureText(ClientErrorKind kind)
+{
+    switch (kind) {
+    case ClientErrorKind::connectTimeout: return u"连接超时"_qs;
+    case ClientErrorKind::sendTimeout: return u"请求超时"_qs;
+    case ClientErrorKind::receiveTimeout: return u"响应超时"_qs;
+    case ClientErrorKind::response: return u"出现异常"_qs;
+    case ClientErrorKind::cancelled: return u"请求取消"_qs;
+    case ClientErrorKind::other: break;
+    }
+    return u"未知错误"_qs;
+}
+
 } // namespace
 
 NetUtil &NetUtil::instance()
@@ -173,27 +187,7 @@ QCoro::Task<HttpResponse> NetUtil::get(QString url, Json data, std::optional<Htt
 
 void NetUtil::formatError(const ClientError &error)
 {
-    QString text;
-    switch (error.kind()) {
-    case ClientErrorKind::connectTimeout:
-        text = u"连接超时"_qs;
-        break;
-    case ClientErrorKind::sendTimeout:
-        text = u"请求超时"_qs;
-        break;
-    case ClientErrorKind::receiveTimeout:
-        text = u"响应超时"_qs;
-        break;
-    case ClientErrorKind::response:
-        text = u"出现异常"_qs;
-        break;
-    case ClientErrorKind::cancelled:
-        text = u"请求取消"_qs;
-        break;
-    case ClientErrorKind::other:
-        text = u"未知错误"_qs;
-        break;
-    }
+    const QString text = failureText(error.kind());
     Console::print(text);
     throw HttpException(text + u' ' + error.message());
 }
