@@ -1,0 +1,56 @@
+#pragma once
+
+#include "DevHttpServer.h"
+#include "SuggestionStore.h"
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+#include <optional>
+
+namespace plivet::dev {
+
+struct DevServerOptions
+{
+    quint16 port = 8765;          // 0 picks a free port
+    int delayMs = 0;              // API answers wait this long
+    std::optional<int> status;    // fixed status of API answers
+    bool malformed = false;       // API answers carry a body that is not JSON
+    QString storePath;            // empty: a file in the system temp dir
+};
+
+// The local API server for the demo and the tests, on 127.0.0.1 only:
+//   GET  /api/v1/reputations?user_id=N   the reputation envelope with sample data
+//   POST /api/v1/suggestion              stores {"content","phone"} with the caller's cookie
+//   GET  /badges/<tag id>-light.png, -gray.png   badge pictures drawn at start
+// The fault options apply to the API routes only, so badges keep loading.
+class DevServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit DevServer(DevServerOptions options, QObject *parent = nullptr);
+
+    bool start();
+    [[nodiscard]] quint16 port() const { return m_http.port(); }
+    [[nodiscard]] QString baseAddress() const; // "http://127.0.0.1:PORT"
+    [[nodiscard]] QString storePath() const { return m_store.path(); }
+    [[nodiscard]] QString errorString() const { return m_http.errorString(); }
+
+    [[nodiscard]] static QString defaultStorePath();
+
+private:
+    void handle(const DevHttpRequest &request, DevResponder responder);
+    [[nodiscard]] DevHttpResponse answerApi(const DevHttpRequest &request);
+    [[nodiscard]] DevHttpResponse reputations(const DevHttpRequest &request) const;
+    [[nodiscard]] DevHttpResponse suggestion(const DevHttpRequest &request);
+    [[nodiscard]] DevHttpResponse badge(const QString &path) const;
+
+    DevServerOptions m_options;
+    DevHttpServer m_http;
+    SuggestionStore m_store;
+    QHash<QString, QByteArray> m_badges; // "101-light" -> PNG
+};
+
+} // namespace plivet::dev

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ClientError.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <chrono>
+#include <optional>
+
+class QNetworkReply;
+
+namespace plivet {
+
+struct TimeoutLimits
+{
+    std::chrono::milliseconds connect{0}; // 0: no limit
+    std::chrono::milliseconds send{0};
+    std::chrono::milliseconds receive{0};
+};
+
+// Tells a reply's connect, send and receive time-outs apart. QNetworkAccessManager's own
+// transfer time-out reports all three alike, so one precise single-shot timer is re-armed
+// for the phase the reply is in; when it fires, the reason is recorded and the reply aborted.
+// The reply's signals arrive queued from the HTTP thread in varying order, so the phase is
+// derived from flags rather than from the last signal.
+class ReplyWatchdog : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Becomes a child of `reply`. `hasBody`: the request uploads a body.
+    ReplyWatchdog(QNetworkReply *reply, TimeoutLimits limits, bool hasBody);
+
+    // Ends the exchange for the given reason; the reply finishes at once. The first reason wins.
+    void abortWith(ClientErrorKind kind, const QString &message);
+
+    // Set when this watchdog (or abortWith) ended the reply.
+    [[nodiscard]] std::optional<ClientErrorKind> abortKind() const { return m_abortKind; }
+    [[nodiscard]] const QString &abortMessage() const { return m_abortMessage; }
+
+private:
+    // Queued: waiting for a free connection (a 7th request to one host waits silently).
+    enum class Phase { Queued, Connecting, Sending, Receiving, Done };
+
+    [[nodiscard]] Phase derivedPhase() const;
+    void update(bool progress);
+    void arm(std::chrono::milliseconds limit);
+    void onTimeout();
+
+    QPointer<QNetworkReply> m_reply;
+    TimeoutLimits m_limits;
+    bool m_hasBody;
+    bool m_startedConnecting = false;
+    bool m_connected = false;
+    bool m_uploadDone = false;
+    bool m_receiving = false;
+    bool m_done = false;
+    Phase m_phase = Phase::Queued;
+    QTimer m_timer;
+    std::optional<ClientErrorKind> m_abortKind;
+    QString m_abortMessage;
+};
+
+} // namespace plivet

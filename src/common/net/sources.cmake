@@ -1,0 +1,13 @@
+plivet_part(SOURCES
+    ApiSettings.h ApiSettings.cpp
+    HttpOptions.h HttpOptions.cpp
+    HttpMessages.h
+    ClientError.h ClientError.cpp
+    CancelToken.h CancelToken.cpp
+    Interceptor.h
+    RequestUrl.h RequestUrl.cpp
+    ReplyWatchdog.h ReplyWatchdog.cpp
+    HttpClient.h HttpClient.cpp
+    BaseRespR.h BaseRespR.cpp
+    HttpConfig.h HttpMethod.h
+    NetUtil.h NetUtil.cpp)
