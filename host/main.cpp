@@ -2,6 +2,7 @@
 #include "HostOptions.h"
 #include "app/MyApp.h"
 #include "bridge/ContainerBridge.h"
+#include "common/net/ApiSettings.h"
 #include "driver/ScriptDriver.h"
 #include "launcher/LauncherBackend.h"
 
@@ -59,6 +60,9 @@ int main(int argc, char **argv)
     std::optional<plivet::StartPageInfo> start;
     if (options->route)
         start = plivet::StartPageInfo{*options->route, options->params, u"1"_qs};
+    if (options->apiBase)
+        plivet::ApiSettings::setBaseAddress(*options->apiBase);
+
     DesktopHost host(options->size, start);
     plivet::ContainerBridge::instance().setHost(&host);
 
@@ -67,7 +71,7 @@ int main(int argc, char **argv)
 
     QQuickWindow *launcher = nullptr;
     if (!options->route) {
-        launcher = showLauncher(&host, options->apiBase.value_or(QStringLiteral(PLIVET_API_BASE_DEFAULT)), options->size);
+        launcher = showLauncher(&host, plivet::ApiSettings::baseAddress(), options->size);
         if (!launcher)
             return 2;
         host.addOwnWindow(launcher);

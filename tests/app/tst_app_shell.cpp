@@ -101,7 +101,9 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<ErrorPage *>(container->page())->message(), u"出错：传递参数为空"_qs);
         for (const auto &route : {u"prestige"_qs, u"album"_qs, u"message_home"_qs, u"comment_suggest"_qs})
             QVERIFY(ContainerBridge::instance().hasBuilder(route));
+        QPointer<PageContainer> guard(container);
         ContainerBridge::instance().releaseContainer(u"start"_qs);
+        QVERIFY(test::waitUntil([&] { return guard.isNull(); }));
     }
 
     void routerCenterIsSharedAndOrdered()
@@ -182,7 +184,9 @@ private Q_SLOTS:
         QVERIFY(error->message().startsWith(u"出错："_qs));
         for (const QString &line : console.lines())
             QVERIFY(!line.contains(u"\"x\""_qs));
+        QPointer<PageContainer> guard(container);
         ContainerBridge::instance().releaseContainer(u"bad"_qs);
+        QVERIFY(test::waitUntil([&] { return guard.isNull(); }));
     }
 
     void albumBuilderHandsValuesOnUnchanged()

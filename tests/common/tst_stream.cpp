@@ -74,6 +74,8 @@ private Q_SLOTS:
         } catch (const StateError &e) {
             QVERIFY(e.toString().startsWith(u"Bad state: "_qs));
         }
+        processEvents(); // the end reaches the listener before it goes out of scope
+        QCOMPARE(r.events, QStringList{u"done"_qs});
     }
 
     void cancelAndDeadContextStopDelivery()
