@@ -21,7 +21,7 @@ public:
 
 // MyApp's state. Its initialisation runs once: obtain the bridge, register the four routes,
 // open the host's start page without waiting.
-class MyAppState
+class _MyAppState
 {
 public:
     static void initState();
