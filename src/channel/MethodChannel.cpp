@@ -28,7 +28,9 @@ struct ReplyAwaiter
 
 QCoro::Task<ChannelValue> invoke(BinaryMessenger *messenger, QString channel, QString method, QByteArray message)
 {
-    const QByteArray reply = co_await ReplyAwaiter{messenger, channel, std::move(message), {}};
+    // A named awaiter: g++ 12 mishandles the lifetime of temporaries inside co_await.
+    ReplyAwaiter awaiter{messenger, channel, std::move(message), {}};
+    const QByteArray reply = co_await awaiter;
     if (reply.isEmpty())
         throw missingPlugin(method, channel);
     co_return unwrapEnvelope(reply);
