@@ -44,9 +44,20 @@ void ChannelWriter::writeLength(std::uint32_t length)
 
 void ChannelWriter::writeUtf8(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    writeLength(std::uint32_t(utf8.size()));
-    writeRaw(utf8.constData(), utf8.size());
+    const qsizetype room = m_utf8.requiredSpace(text.size());
+    if (room < 0x80) { // the length takes one byte whatever the text: encode in place
+        const qsizetype at = m_out.size();
+        m_out.resize(at + 1 + room);
+        char *end = m_utf8.appendToBuffer(m_out.data() + at + 1, text);
+        const qsizetype size = end - (m_out.constData() + at + 1);
+        m_out[at] = char(size);
+        m_out.resize(at + 1 + size);
+        return;
+    }
+    m_scratch.resize(room);
+    const qsizetype size = m_utf8.appendToBuffer(m_scratch.data(), text) - m_scratch.constData();
+    writeLength(std::uint32_t(size));
+    writeRaw(m_scratch.constData(), size);
 }
 
 void ChannelWriter::write(const ChannelValue &value)
@@ -194,11 +205,27 @@ QString ChannelReader::readUtf8(std::uint32_t size)
         fail(u"text of %1 bytes does not fit into the %2 remaining bytes"_qs.arg(size).arg(remaining()));
     if (size == 0)
         return QString(u""_qs); // empty, not null: "" and null are different values on the wire
+    const QByteArrayView utf8(m_pos, size);
+    ShortText *cached = nullptr;
+    if (size <= kShortTextBytes) {
+        std::uint32_t hash = 2166136261u; // FNV-1a
+        for (std::uint8_t byte : utf8)
+            hash = (hash ^ byte) * 16777619u;
+        cached = &m_shortTexts[hash % m_shortTexts.size()];
+        if (cached->utf8 == utf8 && !cached->text.isNull()) {
+            m_pos += size;
+            return cached->text;
+        }
+    }
     m_utf8.resetState();
-    QString text = m_utf8.decode(QByteArrayView(m_pos, size));
+    QString text(size, Qt::Uninitialized);
+    const QChar *end = m_utf8.appendToBuffer(text.data(), utf8);
     if (m_utf8.hasError())
         fail(u"text is not valid UTF-8"_qs);
+    text.truncate(end - text.constData());
     m_pos += size;
+    if (cached)
+        *cached = {utf8.toByteArray(), text};
     return text;
 }
 

@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QStringDecoder>
+#include <QStringEncoder>
 
+#include <array>
 #include <cstdint>
 
 namespace plivet {
@@ -48,6 +50,8 @@ private:
     void writeRaw(const void *data, qsizetype size) { m_out.append(static_cast<const char *>(data), size); }
 
     QByteArray m_out;
+    QByteArray m_scratch;
+    QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
 // Reads values from outside bytes. Every read is bounds-checked; anything truncated or
@@ -77,10 +81,20 @@ private:
     [[nodiscard]] qsizetype remaining() const { return m_end - m_pos; }
     [[nodiscard]] qsizetype offset() const { return m_pos - m_begin; }
 
+    // Short texts (map keys above all) repeat a lot: they are decoded once per reader and then
+    // shared, which saves an allocation per occurrence.
+    struct ShortText
+    {
+        QByteArray utf8;
+        QString text;
+    };
+    static constexpr std::uint32_t kShortTextBytes = 24;
+
     const std::uint8_t *m_begin;
     const std::uint8_t *m_pos;
     const std::uint8_t *m_end;
     QStringDecoder m_utf8;
+    std::array<ShortText, 64> m_shortTexts;
 };
 
 // One value as bytes, and back (the whole input must be exactly one value).

@@ -80,6 +80,10 @@ private Q_SLOTS:
         row("double list", ChannelValue::DoubleList{1.5, -0.0, 1e300});
         row("empty list", ChannelValue::List{});
         row("list of 200", ChannelValue::List(200, ChannelValue(u"a"_qs)));
+        ChannelValue::List shortTexts; // far more distinct short texts than the reader keeps at hand
+        for (int i = 0; i < 500; ++i)
+            shortTexts.push_back(QString::number(i * 7919 % 389));
+        row("repeated and colliding short texts", shortTexts);
         row("map keeps order and duplicates", ChannelValue::Map{{u"z"_qs, 1}, {u"a"_qs, 2}, {u"z"_qs, 3}});
         row("map with non-text keys", ChannelValue::Map{{1, u"one"_qs}, {nullptr, false}, {ChannelValue::List{}, 2.0}});
         row("nested mix", richValue());
