@@ -29,8 +29,9 @@ public:
     ChannelValue() = default;
     ChannelValue(std::nullptr_t) {}
     ChannelValue(bool value) : m_data(value) {}
-    ChannelValue(std::int32_t value) : m_data(value) {}
-    ChannelValue(std::int64_t value) : m_data(value) {}
+    ChannelValue(int value) : m_data(std::int32_t(value)) {}
+    // long and long long become 64-bit integers (std::int64_t is one or the other).
+    ChannelValue(long value) : m_data(std::int64_t(value)) {}
     ChannelValue(long long value) : m_data(std::int64_t(value)) {}
     ChannelValue(double value) : m_data(value) {}
     ChannelValue(QString value) : m_data(std::move(value)) {}

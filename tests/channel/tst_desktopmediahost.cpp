@@ -197,6 +197,8 @@ private Q_SLOTS:
             thumbnailOf.insert(*item.realPath, *item.path);
         }
         QCOMPARE(QImage(thumbnailOf.value(pictures.at(u"top.jpeg"_qs))).size(), QSize(320, 240));
+        // The thumbnails inside the pictures folder are not pictures of the next scan.
+        QCOMPARE(setup.scan().value->find(u"IsVessikAlbumAllImages"_qs)->size(), 7);
         for (const auto &entry : images) { // every folder list got the same thumbnails
             for (const ScanImageItem &item : entry.items)
                 QCOMPARE(item.path.value_or(QString()), thumbnailOf.value(*item.realPath));
