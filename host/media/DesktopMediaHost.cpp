@@ -11,7 +11,9 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace plivet::host {
+namespace plivethost {
+
+using namespace plivet;
 
 namespace {
 
@@ -95,7 +97,7 @@ void DesktopMediaHost::takePhoto(const QString &prefix, const MethodResult &resu
     }
     const QFileInfo source(m_options.cameraPhoto);
     QDir pictures(m_options.picturesDir);
-    if (!source.isFile() || !pictures.mkpath(u"."_qs)) {
+    if (!source.isFile() || m_options.picturesDir.isEmpty() || !pictures.mkpath(u"."_qs)) {
         result.error(u"camera_failed"_qs, u"The camera photo cannot be read or the pictures folder cannot be made"_qs);
         return;
     }
@@ -111,4 +113,4 @@ void DesktopMediaHost::takePhoto(const QString &prefix, const MethodResult &resu
     result.success(target);
 }
 
-} // namespace plivet::host
+} // namespace plivethost

@@ -11,7 +11,7 @@
 
 #include <memory>
 
-namespace plivet::host {
+namespace plivethost {
 
 // The native half of the media plugin for the desktop host: answers the plugin's method
 // channel and serves its event channel on the host's side of a messenger.
@@ -33,7 +33,7 @@ public:
         ThumbnailFeed::Pacing pacing = {};
     };
 
-    DesktopMediaHost(BinaryMessenger &messenger, Options options, QObject *parent = nullptr);
+    DesktopMediaHost(plivet::BinaryMessenger &messenger, Options options, QObject *parent = nullptr);
     // Removes its handlers from the messenger.
     ~DesktopMediaHost() override;
 
@@ -41,15 +41,15 @@ public:
     [[nodiscard]] QString thumbnailCacheDir() const { return m_cacheDir; }
 
 private:
-    void onCall(const MethodCall &call, const MethodResult &result);
-    void scan(const MethodResult &result);
-    void takePhoto(const QString &prefix, const MethodResult &result);
+    void onCall(const plivet::MethodCall &call, const plivet::MethodResult &result);
+    void scan(const plivet::MethodResult &result);
+    void takePhoto(const QString &prefix, const plivet::MethodResult &result);
 
-    BinaryMessenger &m_messenger;
+    plivet::BinaryMessenger &m_messenger;
     Options m_options;
     std::unique_ptr<QTemporaryDir> m_ownCache;
     QString m_cacheDir;
     ThumbnailFeed *m_feed;
 };
 
-} // namespace plivet::host
+} // namespace plivethost

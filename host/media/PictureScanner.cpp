@@ -9,7 +9,9 @@
 
 #include <algorithm>
 
-namespace plivet::host {
+namespace plivethost {
+
+using namespace plivet;
 
 namespace {
 
@@ -29,6 +31,8 @@ bool isInside(const QString &path, const QString &dir)
 PictureScan scanPictureFolder(const QString &root, const QString &excludedDir)
 {
     PictureScan scan;
+    if (root.isEmpty()) // no folder given: no pictures (an empty path would mean the working folder)
+        return scan;
     const QString excluded = excludedDir.isEmpty() ? QString() : QFileInfo(excludedDir).absoluteFilePath();
     QDirIterator it(root, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -81,4 +85,4 @@ ChannelValue PictureScan::toReply(bool androidMode) const
     return reply;
 }
 
-} // namespace plivet::host
+} // namespace plivethost

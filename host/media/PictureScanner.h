@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace plivet::host {
+namespace plivethost {
 
 struct ScannedPicture
 {
@@ -28,12 +28,12 @@ struct PictureScan
     // The "scan_image_picker" reply: all pictures under "IsVessikAlbumAllImages" first, then
     // one list per folder. Each element is {"path", "size", "realPath"}; in Android mode
     // "path" is "" because the displayable thumbnail comes later.
-    [[nodiscard]] ChannelValue toReply(bool androidMode) const;
+    [[nodiscard]] plivet::ChannelValue toReply(bool androidMode) const;
 };
 
 // Walks `root` and its subfolders for JPEG, PNG, WebP, GIF and BMP files (by name suffix,
 // any case). Hidden entries and `excludedDir` are skipped, symbolic links to folders are not
-// followed. Safe to run off the UI thread.
+// followed. An empty `root` has no pictures. Safe to run off the UI thread.
 PictureScan scanPictureFolder(const QString &root, const QString &excludedDir = {});
 
-} // namespace plivet::host
+} // namespace plivethost

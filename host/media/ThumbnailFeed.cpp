@@ -6,7 +6,9 @@
 
 #include <QtConcurrent/QtConcurrentMap>
 
-namespace plivet::host {
+namespace plivethost {
+
+using namespace plivet;
 
 ThumbnailFeed::ThumbnailFeed(QString cacheDir, Pacing pacing, QObject *parent)
     : QObject(parent), m_cacheDir(std::move(cacheDir)), m_pacing(pacing)
@@ -134,4 +136,4 @@ ChannelValue ThumbnailFeed::eventFor(qsizetype from, const QList<QString> &thumb
     return event;
 }
 
-} // namespace plivet::host
+} // namespace plivethost

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace plivet::host {
+namespace plivethost {
 
 // Android-like late paths: after a scan reply with empty "path" values, makes the pictures'
 // thumbnails off the UI thread and pushes their paths as events, batch by batch.
@@ -40,7 +40,7 @@ public:
     ~ThumbnailFeed() override;
 
     // A listener came (a sink) or went (nullopt).
-    void setSink(std::optional<EventSink> sink);
+    void setSink(std::optional<plivet::EventSink> sink);
     // The pictures of the latest scan reply, in its order.
     void feed(PictureScan scan);
 
@@ -50,19 +50,19 @@ private:
     void startNextBatch();
     void batchDone();
     void sendAndContinue();
-    [[nodiscard]] ChannelValue eventFor(qsizetype from, const QList<QString> &thumbnails) const;
+    [[nodiscard]] plivet::ChannelValue eventFor(qsizetype from, const QList<QString> &thumbnails) const;
 
     QString m_cacheDir;
     Pacing m_pacing;
-    std::optional<EventSink> m_sink;
+    std::optional<plivet::EventSink> m_sink;
     std::optional<PictureScan> m_waiting;
     PictureScan m_scan;
     qsizetype m_next = 0;
     QFutureWatcher<QString> *m_batch = nullptr;
     QList<QFuture<QString>> m_abandoned; // cancelled batches, waited for on destruction
-    ChannelValue m_event;
+    plivet::ChannelValue m_event;
     QElapsedTimer m_sinceEvent;
     QTimer m_pause;
 };
 
-} // namespace plivet::host
+} // namespace plivethost

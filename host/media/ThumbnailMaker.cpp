@@ -10,7 +10,7 @@
 #include <QPainter>
 #include <QSaveFile>
 
-namespace plivet::host {
+namespace plivethost {
 
 namespace {
 
@@ -70,4 +70,4 @@ QString makeThumbnail(const QString &source, const QString &cacheDir, int edge)
     return target;
 }
 
-} // namespace plivet::host
+} // namespace plivethost

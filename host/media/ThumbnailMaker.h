@@ -2,7 +2,7 @@
 
 #include <QString>
 
-namespace plivet::host {
+namespace plivethost {
 
 // Makes (or finds in `cacheDir`) a JPEG of `source` whose shorter side is at most `edge`
 // pixels, turned upright by its orientation tag, transparency laid on white. The cache name
@@ -11,4 +11,4 @@ namespace plivet::host {
 // be read. Safe to run off the UI thread.
 QString makeThumbnail(const QString &source, const QString &cacheDir, int edge);
 
-} // namespace plivet::host
+} // namespace plivethost

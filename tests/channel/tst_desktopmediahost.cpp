@@ -14,7 +14,7 @@
 
 using namespace plivet;
 using namespace plivet::test;
-using plivet::host::DesktopMediaHost;
+using plivethost::DesktopMediaHost;
 
 namespace {
 
@@ -142,11 +142,21 @@ private Q_SLOTS:
         }
     }
 
+    void emptyOrMissingFolderGivesAnEmptyAllPicturesList_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("missing folder") << u"/missing"_qs;
+        QTest::newRow("no folder given") << QString(); // not the working folder
+    }
+
     void emptyOrMissingFolderGivesAnEmptyAllPicturesList()
     {
-        QTemporaryDir dir;
-        Setup setup({dir.path() + u"/missing"_qs, false, {}, {}});
+        QFETCH(QString, folder);
+        PictureFolder pictures;
+        QVERIFY(QDir::setCurrent(pictures.root));
+        Setup setup({folder.isNull() ? QString() : pictures.dir.path() + folder, false, {}, {}});
         const auto outcome = setup.scan();
+        QVERIFY(QDir::setCurrent(QDir::tempPath()));
         QVERIFY(!outcome.error);
         QCOMPARE(outcome.value->keys(), QStringList{u"IsVessikAlbumAllImages"_qs});
         QVERIFY(outcome.value->find(u"IsVessikAlbumAllImages"_qs)->isEmpty());
