@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+namespace plivet {
+
+// The seam between the module and a host's native code: raw bytes on named channels.
+// Both halves hold one; what one sends reaches the handler that the other set for the
+// channel. All calls happen on the UI thread.
+//
+// Contract for implementations: a handler and a reply callback always run on a later turn
+// of the event loop, never inside send() or inside the handler's own reply call. An empty
+// reply means that nobody answered (no handler for the channel, or the handler does not
+// implement the request). A handler may replace or remove itself while it runs.
+class BinaryMessenger
+{
+public:
+    using ReplyCallback = std::function<void(const QByteArray &reply)>;
+    // `reply` must be called at most once; later calls are ignored.
+    using MessageHandler = std::function<void(const QByteArray &message, ReplyCallback reply)>;
+
+    virtual ~BinaryMessenger() = default;
+
+    virtual void send(const QString &channel, const QByteArray &message, ReplyCallback onReply = {}) = 0;
+    // An empty handler removes the channel's handler.
+    virtual void setMessageHandler(const QString &channel, MessageHandler handler) = 0;
+
+    // The module's side of the process-wide link to the host. Until a host installs its own,
+    // this is an in-process link with nothing on the far side, so every request fails as a
+    // missing plugin.
+    static BinaryMessenger &defaultMessenger();
+    // The host calls this once at start-up; the messenger must outlive every channel use.
+    // nullptr restores the built-in messenger.
+    static void setDefaultMessenger(BinaryMessenger *messenger);
+};
+
+} // namespace plivet

@@ -1,0 +1,311 @@
+#include "ChannelCodec.h"
+
+#include "common/async/Errors.h"
+
+#include <QtEndian>
+
+#include <cstring>
+
+namespace plivet {
+
+using namespace ChannelWire;
+
+namespace {
+
+template<class T>
+void appendLittleEndian(QByteArray &out, T value)
+{
+    char bytes[sizeof(T)];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, sizeof(T));
+}
+
+template<class T>
+void appendNumbers(ChannelWriter &w, QByteArray &out, const std::vector<T> &numbers)
+{
+    w.writeLength(std::uint32_t(numbers.size()));
+    for (T n : numbers)
+        appendLittleEndian(out, n);
+}
+
+} // namespace
+
+// --- writing ---------------------------------------------------------------------------
+
+void ChannelWriter::writeLength(std::uint32_t length)
+{
+    // Unsigned LEB128: seven bits per byte, low bits first, high bit set on all but the last.
+    while (length >= 0x80) {
+        writeByte(std::uint8_t(length | 0x80));
+        length >>= 7;
+    }
+    writeByte(std::uint8_t(length));
+}
+
+void ChannelWriter::writeUtf8(const QString &text)
+{
+    const qsizetype room = m_utf8.requiredSpace(text.size());
+    if (room < 0x80) { // the length takes one byte whatever the text: encode in place
+        const qsizetype at = m_out.size();
+        m_out.resize(at + 1 + room);
+        char *end = m_utf8.appendToBuffer(m_out.data() + at + 1, text);
+        const qsizetype size = end - (m_out.constData() + at + 1);
+        m_out[at] = char(size);
+        m_out.resize(at + 1 + size);
+        return;
+    }
+    m_scratch.resize(room);
+    const qsizetype size = m_utf8.appendToBuffer(m_scratch.data(), text) - m_scratch.constData();
+    writeLength(std::uint32_t(size));
+    writeRaw(m_scratch.constData(), size);
+}
+
+void ChannelWriter::write(const ChannelValue &value)
+{
+    switch (value.type()) {
+    case ChannelValue::Type::Null:
+        writeByte(Null);
+        break;
+    case ChannelValue::Type::Bool:
+        writeByte(*value.asBool() ? True : False);
+        break;
+    case ChannelValue::Type::Int32:
+        writeByte(Int32);
+        appendLittleEndian(m_out, *value.asInt32());
+        break;
+    case ChannelValue::Type::Int64:
+        writeByte(Int64);
+        appendLittleEndian(m_out, *value.asInt64());
+        break;
+    case ChannelValue::Type::Double:
+        writeByte(Double);
+        appendLittleEndian(m_out, *value.asDouble());
+        break;
+    case ChannelValue::Type::String:
+        writeByte(String);
+        writeUtf8(*value.asString());
+        break;
+    case ChannelValue::Type::Bytes: {
+        const QByteArray &bytes = *value.asBytes();
+        writeByte(Bytes);
+        writeLength(std::uint32_t(bytes.size()));
+        writeRaw(bytes.constData(), bytes.size());
+        break;
+    }
+    case ChannelValue::Type::Int32List:
+        writeByte(Int32List);
+        appendNumbers(*this, m_out, *value.asInt32List());
+        break;
+    case ChannelValue::Type::Int64List:
+        writeByte(Int64List);
+        appendNumbers(*this, m_out, *value.asInt64List());
+        break;
+    case ChannelValue::Type::DoubleList:
+        writeByte(DoubleList);
+        appendNumbers(*this, m_out, *value.asDoubleList());
+        break;
+    case ChannelValue::Type::List:
+        writeByte(List);
+        writeLength(std::uint32_t(value.asList()->size()));
+        for (const ChannelValue &item : *value.asList())
+            write(item);
+        break;
+    case ChannelValue::Type::Map:
+        writeByte(Map);
+        writeLength(std::uint32_t(value.asMap()->size()));
+        for (const ChannelValue::Entry &entry : *value.asMap()) {
+            write(entry.first);
+            write(entry.second);
+        }
+        break;
+    }
+}
+
+// --- reading ---------------------------------------------------------------------------
+
+ChannelReader::ChannelReader(QByteArrayView bytes)
+    : m_begin(reinterpret_cast<const std::uint8_t *>(bytes.data()))
+    , m_pos(m_begin)
+    , m_end(m_begin + bytes.size())
+    , m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
+{
+}
+
+void ChannelReader::fail(const QString &what) const
+{
+    throw FormatException(u"Malformed channel message at byte %1: %2"_qs.arg(offset()).arg(what));
+}
+
+std::uint8_t ChannelReader::readByte()
+{
+    if (m_pos == m_end)
+        fail(u"message ends too early"_qs);
+    return *m_pos++;
+}
+
+void ChannelReader::expectEnd() const
+{
+    if (!atEnd())
+        fail(u"%1 unexpected bytes after the message"_qs.arg(remaining()));
+}
+
+std::uint32_t ChannelReader::readLength(const char *what)
+{
+    std::uint32_t value = 0;
+    for (int i = 0; i < 5; ++i) {
+        if (m_pos == m_end)
+            fail(u"%1 length is cut off"_qs.arg(QLatin1StringView(what)));
+        const std::uint8_t byte = *m_pos++;
+        value |= std::uint32_t(byte & 0x7F) << (7 * i);
+        if (!(byte & 0x80)) {
+            if (byte == 0 && i > 0)
+                fail(u"%1 length is not in its shortest form"_qs.arg(QLatin1StringView(what)));
+            if (i == 4 && byte > 0x07)
+                fail(u"%1 length is larger than %2"_qs.arg(QLatin1StringView(what)).arg(kMaxLength));
+            return value;
+        }
+    }
+    fail(u"%1 length is longer than five bytes"_qs.arg(QLatin1StringView(what)));
+}
+
+std::uint32_t ChannelReader::readCount(const char *what, qsizetype minBytesPerItem)
+{
+    const std::uint32_t count = readLength(what);
+    // A forged count must not make the reader allocate more than the message could hold.
+    if (qsizetype(count) > remaining() / minBytesPerItem)
+        fail(u"%1 of %2 items does not fit into the %3 remaining bytes"_qs.arg(QLatin1StringView(what))
+                 .arg(count)
+                 .arg(remaining()));
+    return count;
+}
+
+template<class T>
+T ChannelReader::readScalar()
+{
+    if (remaining() < qsizetype(sizeof(T)))
+        fail(u"a %1-byte number is cut off"_qs.arg(sizeof(T)));
+    const T value = qFromLittleEndian<T>(m_pos);
+    m_pos += sizeof(T);
+    return value;
+}
+
+template<class T>
+std::vector<T> ChannelReader::readScalars(const char *what)
+{
+    const std::uint32_t count = readCount(what, sizeof(T));
+    std::vector<T> numbers(count);
+    qFromLittleEndian<T>(m_pos, count, numbers.data());
+    m_pos += qsizetype(count) * qsizetype(sizeof(T));
+    return numbers;
+}
+
+QString ChannelReader::readUtf8(std::uint32_t size)
+{
+    if (qsizetype(size) > remaining())
+        fail(u"text of %1 bytes does not fit into the %2 remaining bytes"_qs.arg(size).arg(remaining()));
+    if (size == 0)
+        return QString(u""_qs); // empty, not null: "" and null are different values on the wire
+    const QByteArrayView utf8(m_pos, size);
+    ShortText *cached = nullptr;
+    if (size <= kShortTextBytes) {
+        std::uint32_t hash = 2166136261u; // FNV-1a
+        for (std::uint8_t byte : utf8)
+            hash = (hash ^ byte) * 16777619u;
+        cached = &m_shortTexts[hash % m_shortTexts.size()];
+        if (cached->utf8 == utf8 && !cached->text.isNull()) {
+            m_pos += size;
+            return cached->text;
+        }
+    }
+    m_utf8.resetState();
+    QString text(size, Qt::Uninitialized);
+    const QChar *end = m_utf8.appendToBuffer(text.data(), utf8);
+    if (m_utf8.hasError())
+        fail(u"text is not valid UTF-8"_qs);
+    text.truncate(end - text.constData());
+    m_pos += size;
+    if (cached)
+        *cached = {utf8.toByteArray(), text};
+    return text;
+}
+
+ChannelValue ChannelReader::read()
+{
+    return readValue(0);
+}
+
+ChannelValue ChannelReader::readValue(int depth)
+{
+    const std::uint8_t tag = readByte();
+    switch (tag) {
+    case Null:
+        return {};
+    case True:
+        return true;
+    case False:
+        return false;
+    case Int32:
+        return readScalar<std::int32_t>();
+    case Int64:
+        return readScalar<std::int64_t>();
+    case Double:
+        return readScalar<double>();
+    case String:
+        return readUtf8(readLength("text"));
+    case Bytes: {
+        const std::uint32_t size = readLength("byte list");
+        if (qsizetype(size) > remaining())
+            fail(u"byte list of %1 bytes does not fit into the %2 remaining bytes"_qs.arg(size).arg(remaining()));
+        QByteArray bytes(reinterpret_cast<const char *>(m_pos), qsizetype(size));
+        m_pos += size;
+        return bytes;
+    }
+    case Int32List:
+        return readScalars<std::int32_t>("integer list");
+    case Int64List:
+        return readScalars<std::int64_t>("integer list");
+    case DoubleList:
+        return readScalars<double>("double list");
+    case List:
+    case Map: {
+        if (depth >= kMaxDepth)
+            fail(u"lists and maps nest deeper than %1 levels"_qs.arg(kMaxDepth));
+        if (tag == List) {
+            const std::uint32_t count = readCount("list", 1);
+            ChannelValue::List items;
+            items.reserve(count);
+            for (std::uint32_t i = 0; i < count; ++i)
+                items.push_back(readValue(depth + 1));
+            return items;
+        }
+        const std::uint32_t count = readCount("map", 2);
+        ChannelValue::Map entries;
+        entries.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            ChannelValue key = readValue(depth + 1);
+            entries.emplace_back(std::move(key), readValue(depth + 1));
+        }
+        return entries;
+    }
+    default:
+        --m_pos;
+        fail(u"unknown value tag 0x%1"_qs.arg(tag, 2, 16, QLatin1Char('0')));
+    }
+}
+
+QByteArray encodeChannelValue(const ChannelValue &value)
+{
+    ChannelWriter writer;
+    writer.write(value);
+    return writer.take();
+}
+
+ChannelValue decodeChannelValue(QByteArrayView bytes)
+{
+    ChannelReader reader(bytes);
+    ChannelValue value = reader.read();
+    reader.expectEnd();
+    return value;
+}
+
+} // namespace plivet

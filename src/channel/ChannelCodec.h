@@ -1,0 +1,104 @@
+#pragma once
+
+#include "ChannelValue.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <array>
+#include <cstdint>
+
+namespace plivet {
+
+// The value codec of the platform channels. The byte format is described in
+// docs/channel-format.md; the host's native half must follow it to the byte.
+namespace ChannelWire {
+enum Tag : std::uint8_t {
+    Null = 0x00,
+    True = 0x01,
+    False = 0x02,
+    Int32 = 0x03,
+    Int64 = 0x04,
+    Double = 0x05,
+    String = 0x06,
+    Bytes = 0x07,
+    Int32List = 0x08,
+    Int64List = 0x09,
+    DoubleList = 0x0A,
+    List = 0x0B,
+    Map = 0x0C,
+};
+// Lists and maps nested deeper than this are refused by the reader.
+inline constexpr int kMaxDepth = 64;
+// No length or count may exceed this (it is also what fits a QByteArray).
+inline constexpr std::uint32_t kMaxLength = 0x7FFFFFFF;
+} // namespace ChannelWire
+
+// Appends values to a growing buffer.
+class ChannelWriter
+{
+public:
+    void write(const ChannelValue &value);
+    void writeByte(std::uint8_t byte) { m_out.append(char(byte)); }
+    void writeLength(std::uint32_t length);
+    [[nodiscard]] QByteArray take() { return std::move(m_out); }
+
+private:
+    void writeUtf8(const QString &text);
+    void writeRaw(const void *data, qsizetype size) { m_out.append(static_cast<const char *>(data), size); }
+
+    QByteArray m_out;
+    QByteArray m_scratch;
+    QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+};
+
+// Reads values from outside bytes. Every read is bounds-checked; anything truncated or
+// malformed throws a FormatException that names the fault and its byte offset. Lengths are
+// checked against the bytes that remain before anything is allocated.
+class ChannelReader
+{
+public:
+    explicit ChannelReader(QByteArrayView bytes);
+
+    ChannelValue read();
+    std::uint8_t readByte();
+    [[nodiscard]] bool atEnd() const { return m_pos == m_end; }
+    // Throws when bytes remain after the last expected value.
+    void expectEnd() const;
+    [[noreturn]] void fail(const QString &what) const;
+
+private:
+    ChannelValue readValue(int depth);
+    std::uint32_t readLength(const char *what);
+    std::uint32_t readCount(const char *what, qsizetype minBytesPerItem);
+    QString readUtf8(std::uint32_t size);
+    template<class T>
+    T readScalar();
+    template<class T>
+    std::vector<T> readScalars(const char *what);
+    [[nodiscard]] qsizetype remaining() const { return m_end - m_pos; }
+    [[nodiscard]] qsizetype offset() const { return m_pos - m_begin; }
+
+    // Short texts (map keys above all) repeat a lot: they are decoded once per reader and then
+    // shared, which saves an allocation per occurrence.
+    struct ShortText
+    {
+        QByteArray utf8;
+        QString text;
+    };
+    static constexpr std::uint32_t kShortTextBytes = 24;
+
+    const std::uint8_t *m_begin;
+    const std::uint8_t *m_pos;
+    const std::uint8_t *m_end;
+    QStringDecoder m_utf8;
+    std::array<ShortText, 64> m_shortTexts;
+};
+
+// One value as bytes, and back (the whole input must be exactly one value).
+QByteArray encodeChannelValue(const ChannelValue &value);
+ChannelValue decodeChannelValue(QByteArrayView bytes);
+
+} // namespace plivet

@@ -1,0 +1,198 @@
+#include "ChannelTestKit.h"
+
+#include "channel/ChannelMessages.h"
+#include "channel/InProcessMessenger.h"
+#include "plugin/ScanImagePlugn.h"
+#include "plugin/VessikPlivetPlugin.h"
+
+#include <QTest>
+
+using namespace plivet;
+using namespace plivet::test;
+
+Q_DECLARE_METATYPE(plivet::ChannelValue)
+Q_DECLARE_METATYPE(plivet::ScanImageMap)
+Q_DECLARE_METATYPE(std::optional<QString>)
+
+namespace {
+
+using Map = ChannelValue::Map;
+using List = ChannelValue::List;
+
+ChannelValue picture(const char *path, std::int64_t size, const char *realPath)
+{
+    return Map{{u"path"_qs, path}, {u"size"_qs, size}, {u"realPath"_qs, realPath}};
+}
+
+ScanImageItem item(std::optional<QString> path, std::optional<std::int64_t> size, std::optional<QString> realPath)
+{
+    return ScanImageItem{std::move(path), std::move(realPath), size};
+}
+
+ScanImageMap scanMap(std::initializer_list<std::pair<QString, ScanImageMap::Items>> entries)
+{
+    ScanImageMap map;
+    for (const auto &[key, items] : entries)
+        map.insert(key, items);
+    return map;
+}
+
+// A native side that answers every call on the plugin channel with the same reply bytes.
+struct FakeNative
+{
+    InProcessMessenger link;
+    QStringList methods;
+    MethodChannel module{QString::fromLatin1(VessikPlivetPlugin::kChannelName), &link.moduleSide()};
+
+    explicit FakeNative(const QByteArray &reply)
+    {
+        link.hostSide().setMessageHandler(module.name(), [this, reply](const QByteArray &message,
+                                                                       const BinaryMessenger::ReplyCallback &answer) {
+            const MethodCall call = decodeMethodCall(message);
+            methods << call.method + u' ' + call.arguments.toText();
+            answer(reply);
+        });
+    }
+    static QByteArray success(const ChannelValue &value) { return encodeEnvelope(ReplyEnvelope::success(value)); }
+};
+
+} // namespace
+
+class TestScanImagePlugn : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void convertsTheScanReply_data()
+    {
+        QTest::addColumn<ChannelValue>("reply");
+        QTest::addColumn<ScanImageMap>("expected");
+        QTest::newRow("empty map") << ChannelValue(Map{}) << ScanImageMap();
+        QTest::newRow("empty directory keeps its list") << ChannelValue(Map{{u"Empty"_qs, List{}}})
+                                                        << scanMap({{u"Empty"_qs, {}}});
+        QTest::newRow("directory and picture order as delivered")
+            << ChannelValue(Map{{u"Zoo"_qs, List{picture("/z2", 2, "/r/z2"), picture("/z1", 1, "/r/z1")}},
+                                {u"IsVessikAlbumAllImages"_qs, List{picture("/a", 3, "/r/a")}},
+                                {u"Alpha"_qs, List{picture("", 4, "/r/b")}}})
+            << scanMap({{u"Zoo"_qs, {item(u"/z2"_qs, 2, u"/r/z2"_qs), item(u"/z1"_qs, 1, u"/r/z1"_qs)}},
+                        {u"IsVessikAlbumAllImages"_qs, {item(u"/a"_qs, 3, u"/r/a"_qs)}},
+                        {u"Alpha"_qs, {item(u""_qs, 4, u"/r/b"_qs)}}});
+        QTest::newRow("missing and null fields stay absent, other keys are ignored")
+            << ChannelValue(Map{{u"D"_qs, List{Map{{u"realPath"_qs, u"/r"_qs}},
+                                               Map{{u"path"_qs, nullptr}, {u"size"_qs, nullptr}, {u"extra"_qs, 1.5},
+                                                   {7, u"non-text key"_qs}},
+                                               Map{}}}})
+            << scanMap({{u"D"_qs, {item({}, {}, u"/r"_qs), item({}, {}, {}), item({}, {}, {})}}});
+        QTest::newRow("size of either integer width")
+            << ChannelValue(Map{{u"D"_qs, List{Map{{u"size"_qs, 5}}, Map{{u"size"_qs, std::int64_t(1) << 40}}}}})
+            << scanMap({{u"D"_qs, {item({}, 5, {}), item({}, std::int64_t(1) << 40, {})}}});
+        QTest::newRow("repeated directory keeps its first place and its last list")
+            << ChannelValue(Map{{u"A"_qs, List{Map{}}}, {u"B"_qs, List{}}, {u"A"_qs, List{}}})
+            << scanMap({{u"A"_qs, {}}, {u"B"_qs, {}}});
+    }
+
+    void convertsTheScanReply()
+    {
+        QFETCH(ChannelValue, reply);
+        QFETCH(ScanImageMap, expected);
+        FakeNative native(FakeNative::success(reply));
+        const auto outcome = finish(ScanImagePlugn::scanImages(native.module));
+        QVERIFY2(!outcome.error, qPrintable(errorText(outcome.error)));
+        QCOMPARE(native.methods, QStringList{u"scan_image_picker null"_qs});
+        QCOMPARE(outcome.value->keys(), expected.keys());
+        QVERIFY(*outcome.value == expected);
+    }
+
+    void refusesScanRepliesOfTheWrongShape_data()
+    {
+        QTest::addColumn<ChannelValue>("reply");
+        QTest::addColumn<QString>("error");
+        const ChannelValue good = picture("/p", 1, "/r");
+        const auto row = [&](const char *name, const ChannelValue &bad, const char *error) {
+            // A good directory first: no partial result may come out.
+            QTest::newRow(name) << ChannelValue(Map{{u"Good"_qs, List{good}}, {u"Bad"_qs, bad}}) << QString::fromUtf8(error);
+        };
+        QTest::newRow("null reply") << ChannelValue() << u"TypeError: Scan reply: the native side answered null"_qs;
+        QTest::newRow("list reply") << ChannelValue(List{}) << u"TypeError: Scan reply: the reply is list, not a map"_qs;
+        QTest::newRow("key not a text") << ChannelValue(Map{{1, List{}}})
+                                        << u"TypeError: Scan reply: a directory key is int32, not a text"_qs;
+        row("value not a list", Map{}, "TypeError: Scan reply: directory \"Bad\" holds map, not a list");
+        row("value is null", nullptr, "TypeError: Scan reply: directory \"Bad\" holds null, not a list");
+        row("element not a map", List{good, u"/p"_qs}, "TypeError: Scan reply: picture 1 in directory \"Bad\" is text, not a map");
+        row("element null", List{nullptr}, "TypeError: Scan reply: picture 0 in directory \"Bad\" is null, not a map");
+        row("path not a text", List{Map{{u"path"_qs, 3}}},
+            "TypeError: Scan reply: \"path\" of picture 0 in directory \"Bad\" is int32, not a text");
+        row("realPath not a text", List{Map{{u"realPath"_qs, true}}},
+            "TypeError: Scan reply: \"realPath\" of picture 0 in directory \"Bad\" is bool, not a text");
+        row("size a text", List{Map{{u"size"_qs, u"12"_qs}}},
+            "TypeError: Scan reply: \"size\" of picture 0 in directory \"Bad\" is text, not an integer");
+        row("size a double", List{Map{{u"size"_qs, 12.0}}},
+            "TypeError: Scan reply: \"size\" of picture 0 in directory \"Bad\" is double, not an integer");
+    }
+
+    void refusesScanRepliesOfTheWrongShape()
+    {
+        QFETCH(ChannelValue, reply);
+        QFETCH(QString, error);
+        FakeNative native(FakeNative::success(reply));
+        const auto outcome = finish(ScanImagePlugn::scanImages(native.module));
+        QVERIFY(outcome.done && !outcome.value);
+        QVERIFY(errorOf<TypeError>(outcome.error));
+        QCOMPARE(errorText(outcome.error), error);
+    }
+
+    void cameraReplies_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<bool>("ai");
+        QTest::addColumn<std::optional<QString>>("path");
+        QTest::addColumn<QString>("error");
+        const auto row = [](const char *name, const QByteArray &reply, bool ai, std::optional<QString> path, const char *error) {
+            QTest::newRow(name) << reply << ai << path << QString::fromUtf8(error);
+        };
+        row("native null is no photo", FakeNative::success({}), false, std::nullopt, "");
+        row("ai empty text passes on", FakeNative::success(u""_qs), true, u""_qs, "");
+        row("native path", FakeNative::success(u"/pics/IMG_1.jpg"_qs), false, u"/pics/IMG_1.jpg"_qs, "");
+        row("ai reply not a text", FakeNative::success(1), true, std::nullopt,
+            "TypeError: The reply of ai_camera is int32, not a text");
+        row("native error", encodeEnvelope(ReplyEnvelope::error(u"camera"_qs, u"busy"_qs)), false, std::nullopt,
+            "PlatformException(camera, busy, null)");
+        row("ai not implemented", QByteArray(), true, std::nullopt,
+            "MissingPluginException(No implementation found for method ai_camera on channel vessik_plivet_plugin)");
+    }
+
+    void cameraReplies()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(bool, ai);
+        QFETCH(std::optional<QString>, path);
+        QFETCH(QString, error);
+        FakeNative native(reply);
+        const auto outcome = finish(ai ? ScanImagePlugn::aiCamera(native.module) : ScanImagePlugn::nativeCamera(native.module));
+        QVERIFY(outcome.done);
+        QCOMPARE(native.methods, QStringList{ai ? u"ai_camera null"_qs : u"native_camera null"_qs});
+        QCOMPARE(errorText(outcome.error), error.isEmpty() ? u"null"_qs : error);
+        if (error.isEmpty())
+            QCOMPARE(*outcome.value, path);
+    }
+
+    void facadeTalksOnTheDefaultMessenger()
+    {
+        auto outcome = finish(VessikPlivetPlugin::phoneImages());
+        QCOMPARE(errorText(outcome.error),
+                 u"MissingPluginException(No implementation found for method scan_image_picker on channel vessik_plivet_plugin)"_qs);
+
+        FakeNative native(FakeNative::success(Map{{u"IsVessikAlbumAllImages"_qs, List{picture("/a", 1, "/a")}}}));
+        BinaryMessenger::setDefaultMessenger(&native.link.moduleSide());
+        outcome = finish(VessikPlivetPlugin::phoneImages());
+        const auto camera = finish(VessikPlivetPlugin::nativeCamera());
+        BinaryMessenger::setDefaultMessenger(nullptr);
+        QVERIFY(!outcome.error);
+        QCOMPARE(outcome.value->find(QString(kAllImagesKey))->size(), 1);
+        QCOMPARE(errorText(camera.error), u"TypeError: The reply of native_camera is map, not a text"_qs);
+        QCOMPARE(native.methods, (QStringList{u"scan_image_picker null"_qs, u"native_camera null"_qs}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScanImagePlugn)
+#include "tst_scanimageplugn.moc"
