@@ -5,6 +5,9 @@
 #include "common/net/ApiSettings.h"
 #include "driver/ScriptDriver.h"
 #include "launcher/LauncherBackend.h"
+#include "media/DesktopMediaHost.h"
+#include "channel/InProcessMessenger.h"
+#include "channel/PlatformInfo.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -62,6 +65,13 @@ int main(int argc, char **argv)
         start = plivet::StartPageInfo{*options->route, options->params, u"1"_qs};
     if (options->apiBase)
         plivet::ApiSettings::setBaseAddress(*options->apiBase);
+
+    // The native half of the media plugin, on the same process's channels.
+    plivet::InProcessMessenger link;
+    plivet::BinaryMessenger::setDefaultMessenger(&link.moduleSide());
+    plivet::Platform::setAndroid(options->platformAndroid);
+    DesktopMediaHost media(link.hostSide(), {options->picturesDir.value_or(QString()), options->platformAndroid,
+                                             options->cameraPhoto.value_or(QString()), {}});
 
     DesktopHost host(options->size, start);
     plivet::ContainerBridge::instance().setHost(&host);
