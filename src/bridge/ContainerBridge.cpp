@@ -5,6 +5,7 @@
 #include "app/ErrorPage.h"
 #include "common/async/Errors.h"
 #include "common/console/Console.h"
+#include "common/net/pictures/DiskCacheNetworkFactory.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -38,6 +39,8 @@ void ContainerBridge::prepareEngine(QQmlEngine *engine)
     // import path; without it `import Plivet` finds only the C++ types.
     if (!engine->importPathList().contains(u"qrc:/"_qs))
         engine->addImportPath(u"qrc:/"_qs);
+    // Network pictures (the reputation badges) go through a disk cache.
+    DiskCacheNetworkFactory::installOn(engine);
 }
 
 void ContainerBridge::registerPageBuilders(std::vector<std::pair<QString, PageBuilder>> builders)

@@ -1,1 +1,6 @@
-plivet_part(SOURCES ReputationsModel.h ReputationsPage.h QML ReputationsPage.qml)
+plivet_part(SOURCES
+    ReputationsBody.h ReputationsBody.cpp
+    ReputationsModel.h ReputationsModel.cpp
+    ReputationsPage.h ReputationsPage.cpp
+    QML ReputationsState.qml ReputationList.qml ReputationSection.qml BadgeCell.qml MyText.qml BackArrow.qml
+        LoadingRing.qml)

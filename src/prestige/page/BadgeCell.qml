@@ -1,0 +1,51 @@
+import QtQuick
+
+// One expert tag: a gap, the badge picture (a grey disc until it has loaded, and when it
+// cannot be loaded), then the label. The cell's size comes from the grid.
+Item {
+    id: cell
+
+    required property var modelData
+
+    objectName: "badgeCell"
+
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        topPadding: 30
+
+        Item {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 80
+            height: 80
+
+            Rectangle {
+                objectName: "badgePlaceholder"
+                anchors.fill: parent
+                radius: width / 2
+                color: "#EEEEEE"
+                visible: picture.status !== Image.Ready
+            }
+            Image {
+                id: picture
+                objectName: "badgeImage"
+                anchors.fill: parent
+                source: cell.modelData.badge
+                fillMode: Image.PreserveAspectFit
+                sourceSize: Qt.size(160, 160) // sharp on 2x screens
+                smooth: true
+                mipmap: true
+            }
+        }
+
+        MyText {
+            objectName: "badgeLabel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 100
+            topPadding: 6
+            horizontalAlignment: Text.AlignHCenter
+            size: 13
+            color: cell.modelData.labelColor
+            text: cell.modelData.label
+        }
+    }
+}

@@ -1,0 +1,81 @@
+import QtQuick
+
+// The reputation list: the introduction, one section per category, an end gap. It can always
+// be dragged, even when its content is shorter than the screen.
+ListView {
+    id: list
+
+    required property var rows
+
+    objectName: "reputationList"
+    clip: true
+    model: list.rows
+    boundsBehavior: Flickable.DragAndOvershootBounds
+    flickableDirection: Flickable.VerticalFlick
+
+    delegate: Loader {
+        id: rowLoader
+
+        required property var modelData
+
+        width: ListView.view.width
+        sourceComponent: {
+            switch (modelData.kind) {
+            case "question": return questionRow
+            case "answer": return answerRow
+            case "section": return sectionRow
+            default: return gapRow
+            }
+        }
+
+        Component {
+            id: questionRow
+            Item {
+                objectName: "questionRow"
+                implicitHeight: question.height + 15 + 8
+                MyText {
+                    id: question
+                    objectName: "question"
+                    x: 15
+                    y: 15
+                    width: parent.width - 30
+                    size: rowLoader.modelData.size
+                    color: rowLoader.modelData.color
+                    text: rowLoader.modelData.text
+                }
+            }
+        }
+        Component {
+            id: answerRow
+            Item {
+                objectName: "answerRow"
+                implicitHeight: answer.height + 15
+                Text {
+                    id: answer
+                    objectName: "answer"
+                    x: 15
+                    width: parent.width - 30
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    lineHeight: 1.2
+                    font.pixelSize: rowLoader.modelData.size
+                    color: rowLoader.modelData.color
+                    text: rowLoader.modelData.text
+                }
+            }
+        }
+        Component {
+            id: sectionRow
+            ReputationSection {
+                row: rowLoader.modelData
+            }
+        }
+        Component {
+            id: gapRow
+            Item {
+                objectName: "endGap"
+                implicitHeight: rowLoader.modelData.height
+            }
+        }
+    }
+}

@@ -1,0 +1,62 @@
+#include "ReputationsModel.h"
+
+#include "common/console/Console.h"
+#include "common/net/NetUtil.h"
+#include "common/toast/Toast.h"
+#include "prestige/service/PrestigeRepository.h"
+
+namespace plivet {
+
+ReputationsModel::ReputationsModel(std::optional<QString> cookie, std::optional<qint64> userId, QObject *parent)
+    : BaseModel(parent), m_cookie(std::move(cookie)), m_userId(userId)
+{
+}
+
+QString ReputationsModel::parameterErrorText(const std::optional<QString> &cookie, std::optional<qint64> userId)
+{
+    return u"传递给plivet参数错误！！ \ncookie:"_qs + (cookie ? QString::fromLatin1(kCookieMask) : u"null"_qs)
+           + u"  \nuserId:"_qs + (userId ? QString::number(*userId) : u"null"_qs);
+}
+
+void ReputationsModel::init(QQuickItem *context)
+{
+    m_context = context;
+    if (!m_cookie || !m_userId) {
+        Toast::show(context, parameterErrorText(m_cookie, m_userId));
+        return;
+    }
+    Json headers = Json::object();
+    headers["Cookie"] = toStd(*m_cookie);
+    NetUtil::addHeadMap = std::move(headers);
+
+    // With `this` as the listener's context, nothing is delivered once the model is gone
+    // (it goes with its page, possibly while the request is still in flight).
+    prestige::PrestigeRepository::getInstance().getReputations(*m_userId).listen(
+        [this](std::optional<prestige::PrestigeEntity> entity) { onAnswer(std::move(entity)); },
+        [this](std::exception_ptr error) { onFailure(error); }, {}, this);
+}
+
+void ReputationsModel::onAnswer(std::optional<prestige::PrestigeEntity> entity)
+{
+    // An absent value is a status other than 200: nothing to show.
+    if (m_disposed || !entity)
+        return;
+    prestigeLive.notifyView(std::move(entity));
+}
+
+void ReputationsModel::onFailure(const std::exception_ptr &error)
+{
+    if (m_disposed)
+        return;
+    const QString text = errorText(error);
+    Toast::show(m_context.data(), text);
+    Console::print(text);
+}
+
+void ReputationsModel::dispose()
+{
+    m_disposed = true;
+    prestigeLive.dispost();
+}
+
+} // namespace plivet

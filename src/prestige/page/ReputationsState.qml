@@ -1,0 +1,108 @@
+import QtQuick
+import Plivet
+
+// The reputation page's view: a title bar with a back control, and a body drawn from what
+// the view model publishes (loading, the reputation list, or the server's message).
+Rectangle {
+    id: root
+
+    required property ReputationsPage page
+
+    color: "#FFFFFF"
+
+    Rectangle {
+        id: titleBar
+        objectName: "titleBar"
+        width: root.width
+        height: 56
+        color: "#FFFFFF"
+        z: 1
+
+        Item {
+            id: back
+            objectName: "backButton"
+            width: 48
+            height: 48
+            anchors.left: parent.left
+            anchors.leftMargin: 4
+            anchors.verticalCenter: parent.verticalCenter
+
+            BackArrow {
+                anchors.centerIn: parent
+                width: 30
+                height: 30
+            }
+            TapHandler {
+                onTapped: root.page.back()
+            }
+        }
+
+        MyText {
+            objectName: "title"
+            anchors.centerIn: parent
+            width: Math.min(implicitWidth, parent.width - 2 * (back.width + 8))
+            horizontalAlignment: Text.AlignHCenter
+            size: 16
+            color: "#323232"
+            text: "我的专家声望"
+        }
+
+        Rectangle {
+            width: parent.width
+            height: 1
+            anchors.bottom: parent.bottom
+            color: "#E6E6E6"
+        }
+    }
+
+    Item {
+        id: body
+        objectName: "body"
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+
+        // Read straight from the binding: both change on the same signal.
+        readonly property string shows: root.page.prestige.hasValue ? root.page.prestige.value.state : "loading"
+
+        Loader {
+            anchors.fill: parent
+            sourceComponent: body.shows === "loading" ? loadingItem
+                           : body.shows === "list" ? listItem : errorItem
+        }
+
+        Component {
+            id: loadingItem
+            Item {
+                LoadingRing {
+                    objectName: "loadingItem"
+                    anchors.centerIn: parent
+                    color: Theme.accentColor
+                }
+            }
+        }
+        Component {
+            id: errorItem
+            Item {
+                Text {
+                    objectName: "errorItem"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.width - 30)
+                    horizontalAlignment: Text.AlignHCenter
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.bodyTextSize
+                    color: Theme.bodyTextColor
+                    text: root.page.prestige.value.message
+                }
+            }
+        }
+        Component {
+            id: listItem
+            ReputationList {
+                rows: root.page.prestige.value.rows
+            }
+        }
+    }
+}

@@ -1,0 +1,20 @@
+#include "PrestigeRepository.h"
+
+namespace plivet::prestige {
+
+PrestigeRepository &PrestigeRepository::getInstance()
+{
+    if (!_userRepository) {
+        _userRepository = new PrestigeRepository; // lives as long as the process
+        _userRepository->_remote = &PrestigeRemote::getInstance();
+        _userRepository->_local = &PresitigeLocal::getInstance();
+    }
+    return *_userRepository;
+}
+
+ReputationStream PrestigeRepository::getReputations(qint64 userId) const
+{
+    return _remote->getReputations(userId).map([](std::optional<PrestigeEntity> entity) { return entity; });
+}
+
+} // namespace plivet::prestige

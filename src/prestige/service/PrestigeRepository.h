@@ -1,0 +1,31 @@
+#pragma once
+
+#include "prestige/service/local/PresitigeLocal.h"
+#include "prestige/service/remote/PrestigeRemote.h"
+
+namespace plivet::prestige {
+
+// What the reputation view model talks to. It asks the remote source only; nothing is cached,
+// every call sends a new request.
+class PrestigeRepository
+{
+public:
+    static PrestigeRepository &getInstance();
+
+    PrestigeRepository(const PrestigeRepository &) = delete;
+    PrestigeRepository &operator=(const PrestigeRepository &) = delete;
+
+    [[nodiscard]] ReputationStream getReputations(qint64 userId) const;
+
+    [[nodiscard]] PrestigeRemote *remote() const { return _remote; }
+    [[nodiscard]] PresitigeLocal *local() const { return _local; }
+
+private:
+    PrestigeRepository() = default;
+    static inline PrestigeRepository *_userRepository = nullptr;
+
+    PrestigeRemote *_remote = nullptr;
+    PresitigeLocal *_local = nullptr;
+};
+
+} // namespace plivet::prestige

@@ -1,0 +1,17 @@
+#include "PrestigeRemote.h"
+
+namespace plivet::prestige {
+
+PrestigeRemote &PrestigeRemote::getInstance()
+{
+    if (!_userRemote)
+        _userRemote = new PrestigeRemote; // lives as long as the process
+    return *_userRemote;
+}
+
+ReputationStream PrestigeRemote::getReputations(qint64 userId) const
+{
+    return PrestigeApiImpl::instance().getReputations(userId);
+}
+
+} // namespace plivet::prestige

@@ -1,0 +1,40 @@
+#include "PrestigeApiImpl.h"
+
+#include "common/net/NetUtil.h"
+#include "prestige/entity/PrestigeFields.h"
+
+namespace plivet::prestige {
+
+PrestigeApiImpl &PrestigeApiImpl::_sharedInstance()
+{
+    if (!_instance)
+        _instance = new PrestigeApiImpl; // lives as long as the process
+    return *_instance;
+}
+
+ReputationStream PrestigeApiImpl::getReputations(qint64 userId) const
+{
+    Json query = Json::object();
+    query["user_id"] = userId;
+    return oneShot(NetUtil::instance().get(u"api/v1/reputations"_qs, std::move(query)))
+        .map([](HttpResponse response) { return entityOf(response); });
+}
+
+std::optional<PrestigeEntity> PrestigeApiImpl::entityOf(const HttpResponse &response)
+{
+    if (response.statusCode != 200)
+        return std::nullopt;
+    // Under a JSON response type the client has already decoded the body.
+    const QByteArray text = response.json ? QByteArray::fromStdString(response.json->dump(-1, ' ', false,
+                                                                                          Json::error_handler_t::replace))
+                                          : response.body.toUtf8();
+    QString why;
+    const std::optional<Json> decoded = parseJson(std::string_view(text.constData(), size_t(text.size())), &why);
+    if (!decoded)
+        throw FormatException(why);
+    if (!decoded->is_object())
+        throw TypeError(u"the reputation answer must be a JSON object, not %1"_qs.arg(fields::kindOf(*decoded)));
+    return PrestigeEntity::fromJson(*decoded);
+}
+
+} // namespace plivet::prestige

@@ -1,0 +1,1 @@
+plivet_part(SOURCES PrestigeRemote.h PrestigeRemote.cpp)
