@@ -1,1 +1,8 @@
-plivet_part(SOURCES CommentSuggest.h QML CommentSuggest.qml)
+plivet_part(SOURCES
+    CommentSuggest.h CommentSuggest.cpp
+    CommentSuggestPage.h CommentSuggestPage.cpp
+    CommentSuggestPageState.h CommentSuggestPageState.cpp
+    TextInputController.h
+    TintedIcon.h TintedIcon.cpp
+    QML CommentSuggestApp.qml CommentSuggestForm.qml FeedbackTitleBar.qml
+    RESOURCES images/nav_back.png)

@@ -1,1 +1,6 @@
-plivet_part(SOURCES MessageHomePage.h QML MessageHomePage.qml)
+plivet_part(SOURCES
+    MessageHomePage.h MessageHomePage.cpp
+    MessageHomePageState.h MessageHomePageState.cpp
+    MessageItem.h MessageNotificationItem.h
+    MessageListModel.h MessageListModel.cpp
+    QML MessageHomeView.qml MessageTitleBar.qml MessageRowDelegate.qml MessageItemRow.qml MessageNotificationRow.qml)

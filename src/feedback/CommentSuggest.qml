@@ -1,7 +1,0 @@
-import QtQuick
-import Plivet
-
-Rectangle {
-    required property CommentSuggest page
-    color: "white"
-}

@@ -1,7 +1,0 @@
-import QtQuick
-import Plivet
-
-Rectangle {
-    required property MessageHomePage page
-    color: Theme.backgroundColor
-}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ListItem.h"
+#include "MessageListModel.h"
+#include "common/json/Json.h"
+#include "common/ui/RefreshController.h"
+
+#include <QList>
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <qcoro/qcorotask.h>
+
+namespace plivet {
+
+// The message page's state: the HTTP set-up from the host's map, the rows, the paging counter
+// and the refresh / load-more cycles that the pull-to-refresh control drives.
+//
+// The control calls for a refresh once after the first frame and on every pull down, for a
+// load on every pull up at the end of the list. Each flow waits for its fetches (later turns
+// of the event loop), puts the result on screen only while the page is still shown, and then
+// reports its end to the control. A refresh reports refreshCompleted twice (from inside the
+// message fetch, then at its end); a load reports refreshCompleted from inside the message
+// fetch, then loadComplete. The control is the state's own and goes away with the page.
+class _MessageHomePageState : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(MessageHomePageState)
+    QML_UNCREATABLE("Made by MessageHomePage")
+    Q_PROPERTY(plivet::RefreshController *pullController READ pullController CONSTANT)
+    Q_PROPERTY(plivet::MessageListModel *rows READ rows CONSTANT)
+    Q_PROPERTY(int page READ page NOTIFY pageChanged)
+
+public:
+    // What the state tells its pull-to-refresh control, in the order it tells it.
+    enum class PullReport { RefreshCompleted, LoadComplete };
+    Q_ENUM(PullReport)
+
+    explicit _MessageHomePageState(Params params, QObject *parent = nullptr);
+
+    // The set-up: configures the shared NetUtil from the map's "Cookie" and "host". Runs once,
+    // before the page is first drawn.
+    void initState();
+
+    // Whether the page is on screen; results that arrive while it is not are dropped.
+    void setMounted(bool mounted) { _mounted = mounted; }
+    [[nodiscard]] bool mounted() const { return _mounted; }
+
+    [[nodiscard]] RefreshController *pullController() const { return _pullController; }
+    [[nodiscard]] MessageListModel *rows() const { return _rows; }
+    // The number of the message page last asked for: 1 after a refresh, one more per load.
+    [[nodiscard]] int page() const { return _page; }
+    // The entries on screen, in display order.
+    [[nodiscard]] const QList<ListItemPtr> &dataList() const { return _dataList; }
+    // The message source's own list, which the message fetch hands over as it is. Nothing in
+    // the module fills it yet.
+    [[nodiscard]] QList<ListItemPtr> &messageList() { return _messageList; }
+
+Q_SIGNALS:
+    void pageChanged();
+    void pullReported(plivet::_MessageHomePageState::PullReport report);
+
+private:
+    QCoro::Task<> _onRefresh();
+    QCoro::Task<> _onLoading();
+    QCoro::Task<QList<ListItemPtr>> _fetchListData();
+    QCoro::Task<QList<ListItemPtr>> _fetchNewestInfo();
+    QCoro::Task<QList<ListItemPtr>> _fetchMesssageList();
+
+    void _setPage(int page);
+    void _rebuild();
+    void _report(PullReport report);
+
+    Params params;
+    QList<ListItemPtr> _messageList;
+    QList<ListItemPtr> _dataList;
+    int _page = 1;
+    RefreshController *_pullController;
+    MessageListModel *_rows;
+    bool _mounted = false;
+};
+
+} // namespace plivet

@@ -1,0 +1,41 @@
+import QtQuick
+import Plivet
+
+// The message page: the "消息" title bar, and below it the pull-to-refresh control holding the
+// list. The list has no separators and no text of its own when empty; pulling works either way.
+Rectangle {
+    id: root
+    objectName: "messageHome"
+
+    required property MessageHomePage page
+    readonly property MessageHomePageState homeState: page.state
+
+    color: Theme.backgroundColor
+
+    PullToRefresh {
+        id: pull
+        objectName: "messagePull"
+        anchors.top: titleBar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        controller: root.homeState.pullController
+        enablePullDown: true
+        enablePullUp: true
+
+        ListView {
+            objectName: "message-list"
+            model: root.homeState.rows
+            delegate: MessageRowDelegate {}
+        }
+    }
+
+    // Above the list, so its shadow falls on the rows.
+    MessageTitleBar {
+        id: titleBar
+        anchors.left: parent.left
+        anchors.right: parent.right
+        title: "消息"
+        z: 1
+    }
+}

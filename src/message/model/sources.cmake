@@ -1,0 +1,1 @@
+plivet_part(SOURCES ListItem.h)

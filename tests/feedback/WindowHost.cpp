@@ -1,0 +1,77 @@
+#include "WindowHost.h"
+
+#include "support/TestSupport.h"
+#include "app/PageRegistry.h"
+#include "bridge/ContainerBridge.h"
+#include "bridge/PageContainer.h"
+
+#include <QTest>
+
+namespace plivet::test {
+
+WindowHost::WindowHost()
+{
+    window.resize(360, 640);
+    ContainerBridge &bridge = ContainerBridge::instance();
+    bridge.setHost(this);
+    if (!bridge.hasBuilder(u"comment_suggest"_qs))
+        bridge.registerPageBuilders(pageRegistry());
+}
+
+WindowHost::~WindowHost()
+{
+    ContainerBridge::instance().setHost(nullptr);
+}
+
+PageContainer *WindowHost::open(const QString &route, const Params &params)
+{
+    PageContainer *container = ContainerBridge::instance().openPage(route, params, QString::number(++m_lastId));
+    if (!container)
+        return nullptr;
+    window.show();
+    return QTest::qWaitForWindowExposed(&window) ? container : nullptr;
+}
+
+bool WindowHost::release(PageContainer *container)
+{
+    QPointer<PageContainer> guard(container);
+    if (!guard)
+        return true;
+    ContainerBridge::instance().releaseContainer(guard->uniqueId());
+    return waitUntil([&] { return guard.isNull(); });
+}
+
+void WindowHost::tap(const QQuickItem *item)
+{
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, centre.toPoint());
+}
+
+QStringList WindowHost::toastTexts(const PageContainer *container)
+{
+    QStringList texts;
+    for (const QQuickItem *entry : container->overlay()->childItems()) {
+        if (const auto *text = entry->findChild<QQuickItem *>(u"toastText"_qs))
+            texts << text->property("text").toString();
+    }
+    return texts;
+}
+
+void WindowHost::queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer)
+{
+    answer(std::nullopt);
+}
+
+void WindowHost::showContainer(PageContainer *container)
+{
+    container->setParentItem(window.contentItem());
+    container->setSize(QSizeF(window.width(), window.height()));
+}
+
+void WindowHost::closeContainer(const QString &uniqueId, const QString &, const Params &,
+                                const std::optional<QString> &)
+{
+    closes << uniqueId;
+}
+
+} // namespace plivet::test

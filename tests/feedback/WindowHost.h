@@ -1,0 +1,45 @@
+#pragma once
+
+#include "bridge/HostBridge.h"
+
+#include <QPointer>
+#include <QQuickWindow>
+#include <QStringList>
+
+namespace plivet {
+class PageContainer;
+}
+
+namespace plivet::test {
+
+// The host's half for page tests: every container goes into one offscreen window of a phone's
+// size, and every close request is recorded. Routes are the module's own page registry.
+class WindowHost : public HostBridge
+{
+public:
+    WindowHost();
+    ~WindowHost() override;
+
+    // Opens `route` in a new container, shows it and waits until the window is exposed.
+    PageContainer *open(const QString &route, const Params &params);
+    // The host removes the container, as after its closing animation; waits until it is freed.
+    bool release(PageContainer *container);
+
+    // Taps the middle of `item`.
+    void tap(const QQuickItem *item);
+    // Texts of the toasts now in the container's overlay, oldest first.
+    [[nodiscard]] static QStringList toastTexts(const PageContainer *container);
+
+    QQuickWindow window;
+    QStringList closes; // container ids, one per close request
+
+    void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override;
+    void showContainer(PageContainer *container) override;
+    void closeContainer(const QString &uniqueId, const QString &pageName, const Params &params,
+                        const std::optional<QString> &result) override;
+
+private:
+    int m_lastId = 0;
+};
+
+} // namespace plivet::test

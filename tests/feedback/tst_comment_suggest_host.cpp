@@ -1,0 +1,148 @@
+#include "HostRun.h"
+#include "SuggestionStore.h"
+#include "common/json/Json.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The local API server as its own process; its address once it listens.
+struct DevServerProcess
+{
+    QProcess process;
+    QString address;
+
+    bool start(const QString &storePath)
+    {
+        process.start(QString::fromUtf8(PLIVET_DEVSERVER_PATH), {u"--port"_qs, u"0"_qs, u"--store"_qs, storePath});
+        if (!process.waitForStarted() || !process.waitForReadyRead(10000))
+            return false;
+        const auto match = QRegularExpression(u"listening on (http://127\\.0\\.0\\.1:\\d+)"_qs)
+                               .match(QString::fromUtf8(process.readLine()));
+        address = match.captured(1);
+        return match.hasMatch();
+    }
+    ~DevServerProcess()
+    {
+        process.terminate();
+        process.waitForFinished(5000);
+    }
+};
+
+QString closedAddress()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const quint16 port = probe.serverPort();
+    probe.close();
+    return u"http://127.0.0.1:%1"_qs.arg(port);
+}
+
+// Pictures of the screens land beside the test binary, to be looked at.
+QString shotPath(const QString &name)
+{
+    const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath(u"shots"_qs);
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(name);
+}
+
+QStringList storedLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TestCommentSuggestHost : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // A suggestion typed with blanks and new lines reaches the server's store exactly so; the
+    // host's cookie arrives (the store keeps its fingerprint) and is never printed.
+    void acceptedSuggestionIsStoredAsTyped()
+    {
+        QTemporaryDir dir;
+        DevServerProcess server;
+        QVERIFY(server.start(dir.filePath(u"suggestions.jsonl"_qs)));
+        const QString cookie = u"sid=e2e-7f3a"_qs;
+        const QString script = u"wait-text 意见与建议 3000\n"
+                               "shot "_qs + shotPath(u"comment_suggest.png"_qs) + u"\n"
+                               "type-hint 意见与建议   你好\\n世界  \n"
+                               "type-hint 联系方式 13800000000\n"
+                               "shot "_qs + shotPath(u"comment_suggest_typed.png"_qs) + u"\n"
+                               "tap-text 提交\n"
+                               "wait-text 提交成功 3000\n"
+                               "shot "_qs + shotPath(u"comment_suggest_sent.png"_qs) + u"\n"
+                               "wait 600\n"_qs;
+        const HostRun run = HostRun::run({u"--route"_qs, u"comment_suggest"_qs, u"--params"_qs,
+                                          uR"({"Cookie":")"_qs + cookie + uR"(","userId":7})"_qs, u"--api-base"_qs,
+                                          server.address},
+                                         script);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.lines.join(u'\n')));
+        QVERIFY(run.indexOf(u"host: close 1 result=null"_qs) > 0);
+        QVERIFY(!run.lines.join(u'\n').contains(cookie));
+
+        const QStringList stored = storedLines(dir.filePath(u"suggestions.jsonl"_qs));
+        QCOMPARE(stored.size(), 1);
+        const auto line = plivet::parseJson(stored[0].toStdString());
+        QVERIFY(line);
+        QCOMPARE(QString::fromStdString(line->at("content").get<std::string>()), u"  你好\n世界  "_qs);
+        QCOMPARE(QString::fromStdString(line->at("phone").get<std::string>()), u"13800000000"_qs);
+        QCOMPARE(QString::fromStdString(line->at("cookie").get<std::string>()),
+                 plivet::dev::SuggestionStore::cookieFingerprint(cookie.toUtf8()));
+        QCOMPARE(QImage(shotPath(u"comment_suggest_typed.png"_qs)).size(), QSize(360, 640));
+    }
+
+    // Failures show their toast and leave the form open and usable.
+    void failuresKeepThePage_data()
+    {
+        QTest::addColumn<QString>("params");
+        QTest::addColumn<bool>("serverUp");
+        QTest::addColumn<QString>("toast");
+
+        QTest::newRow("refused without a cookie") << uR"({"userId":7})"_qs << true << u"请先登录后再提交"_qs;
+        QTest::newRow("server down") << uR"({"Cookie":"sid=1"})"_qs << false << u"提交失败"_qs;
+    }
+    void failuresKeepThePage()
+    {
+        QFETCH(QString, params);
+        QFETCH(bool, serverUp);
+        QFETCH(QString, toast);
+
+        QTemporaryDir dir;
+        DevServerProcess server;
+        QVERIFY(server.start(dir.filePath(u"suggestions.jsonl"_qs)));
+        const QString shot = shotPath(u"comment_suggest_%1.png"_qs.arg(QString::fromUtf8(QTest::currentDataTag()))
+                                          .replace(u' ', u'_'));
+        const QString script = u"wait-text 意见与建议 3000\n"
+                               "type-hint 意见与建议 建议\n"
+                               "tap-text 提交\n"
+                               "wait-text "_qs + toast + u" 3000\n"
+                               "wait 400\n"
+                               "shot "_qs + shot + u"\n"
+                               "wait 100\n"
+                               "expect-text 提交\n"
+                               "expect-text 建议\n"_qs;
+        const HostRun run = HostRun::run({u"--route"_qs, u"comment_suggest"_qs, u"--params"_qs, params,
+                                          u"--api-base"_qs, serverUp ? server.address : closedAddress()},
+                                         script);
+        QVERIFY2(run.exitCode == 0, qPrintable(run.lines.join(u'\n')));
+        QVERIFY(run.linesStartingWith(u"host: close"_qs).isEmpty());
+        QVERIFY(storedLines(dir.filePath(u"suggestions.jsonl"_qs)).isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCommentSuggestHost)
+#include "tst_comment_suggest_host.moc"
