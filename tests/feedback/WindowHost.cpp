@@ -9,6 +9,13 @@
 
 namespace plivet::test {
 
+Params paramsFrom(const QByteArray &json)
+{
+    if (json == "none")
+        return nullptr;
+    return std::make_shared<Json>(Json::parse(json.toStdString()));
+}
+
 WindowHost::WindowHost()
 {
     window.resize(360, 640);
