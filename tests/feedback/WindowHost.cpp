@@ -5,9 +5,17 @@
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
 
+#include <QQmlEngine>
 #include <QTest>
 
 namespace plivet::test {
+
+Params paramsFrom(const QByteArray &json)
+{
+    if (json == "none")
+        return nullptr;
+    return std::make_shared<Json>(Json::parse(json.toStdString()));
+}
 
 WindowHost::WindowHost()
 {
@@ -21,6 +29,11 @@ WindowHost::WindowHost()
 WindowHost::~WindowHost()
 {
     ContainerBridge::instance().setHost(nullptr);
+    // Texts the freed pages handed to QML stay referenced from the engine's heap until it
+    // collects; the engine lives as long as the process, so collect now rather than leave
+    // them for the leak checker to report.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ContainerBridge::instance().engine()->collectGarbage();
 }
 
 PageContainer *WindowHost::open(const QString &route, const Params &params)

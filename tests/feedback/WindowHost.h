@@ -12,6 +12,9 @@ class PageContainer;
 
 namespace plivet::test {
 
+// A parameter map from JSON text; the text "none" stands for no map at all.
+[[nodiscard]] Params paramsFrom(const QByteArray &json);
+
 // The host's half for page tests: every container goes into one offscreen window of a phone's
 // size, and every close request is recorded. Routes are the module's own page registry.
 class WindowHost : public HostBridge

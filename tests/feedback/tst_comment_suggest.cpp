@@ -20,16 +20,10 @@
 using namespace plivet;
 using plivet::test::ScriptedReply;
 using plivet::test::ScriptedServer;
+using plivet::test::paramsFrom;
 using plivet::test::waitUntil;
 
 namespace {
-
-Params paramsFrom(const QByteArray &json)
-{
-    if (json == "none")
-        return nullptr;
-    return std::make_shared<Json>(Json::parse(json.toStdString()));
-}
 
 ScriptedReply envelope(int error, const char *message, int status = 200)
 {

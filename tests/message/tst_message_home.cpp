@@ -14,19 +14,13 @@
 #include <QTest>
 
 using namespace plivet;
+using plivet::test::paramsFrom;
 using plivet::test::waitUntil;
 using Report = _MessageHomePageState::PullReport;
 using Header = RefreshController::HeaderState;
 using Footer = RefreshController::FooterState;
 
 namespace {
-
-Params paramsFrom(const QByteArray &json)
-{
-    if (json == "none")
-        return nullptr;
-    return std::make_shared<Json>(Json::parse(json.toStdString()));
-}
 
 // A kind of entry the list does not know.
 class AdItem : public ListItem

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 
 #include <QPointer>
+#include <QQmlEngine>
 
 namespace plivet::test {
 
@@ -16,6 +17,12 @@ ReputationScreenHost::ReputationScreenHost()
     bridge.setHost(this);
     if (!bridge.hasBuilder(u"prestige"_qs))
         bridge.registerPageBuilders(pageRegistry());
+}
+
+ReputationScreenHost::~ReputationScreenHost()
+{
+    ContainerBridge::instance().engine()->collectGarbage();
+    processEvents();
 }
 
 void ReputationScreenHost::queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer)

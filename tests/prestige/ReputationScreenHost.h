@@ -19,6 +19,9 @@ class ReputationScreenHost : public HostBridge
 {
 public:
     ReputationScreenHost();
+    // Collects the engine's garbage: the JavaScript heap, which the leak checker cannot read,
+    // may still hold texts of the pages shown, and they are freed only by a collection.
+    ~ReputationScreenHost() override;
 
     void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override;
     void showContainer(PageContainer *container) override;

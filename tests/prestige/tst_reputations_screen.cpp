@@ -125,6 +125,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&m_host->window));
     }
     void cleanup() { NetUtil::addHeadMap.reset(); }
+    void cleanupTestCase() { m_host.reset(); }
 
     void showsLoadingThenTheCategory()
     {

@@ -28,12 +28,13 @@ public:
     // GET api/v1/reputations?user_id=<userId>. The request is on its way when this returns.
     [[nodiscard]] ReputationStream getReputations(qint64 userId) const;
 
+private:
+    PrestigeApiImpl() = default;
+
     // What a response becomes: the entity of a 200 answer (the body must be a JSON object,
     // else FormatException / TypeError), nothing for any other status.
     [[nodiscard]] static std::optional<PrestigeEntity> entityOf(const HttpResponse &response);
 
-private:
-    PrestigeApiImpl() = default;
     static PrestigeApiImpl &_sharedInstance();
     static inline PrestigeApiImpl *_instance = nullptr;
 };
