@@ -1,1 +1,0 @@
-plivet_part(SOURCES AlbumRepository.h AlbumRepository.cpp)
