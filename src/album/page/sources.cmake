@@ -1,1 +1,12 @@
-plivet_part(SOURCES AlbumPage.h QML AlbumPage.qml)
+plivet_part(SOURCES
+    AlbumPictureList.h
+    AlbumSelection.h AlbumSelection.cpp
+    AlbumModel.h AlbumModel.cpp
+    AlbumGridModel.h AlbumGridModel.cpp
+    AlbumDirModel.h AlbumDirModel.cpp
+    AlbumState.h AlbumState.cpp
+    AlbumPage.h AlbumPage.cpp
+    QML
+    AlbumPage.qml AlbumTopBar.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml
+    icons/AlbumChevron.qml icons/AlbumCameraIcon.qml icons/AlbumPhotoIcon.qml icons/AlbumCheckMark.qml
+    icons/AlbumBusyIndicator.qml)

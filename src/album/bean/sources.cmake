@@ -1,0 +1,1 @@
+plivet_part(SOURCES DirBean.h)

@@ -1,0 +1,60 @@
+#include "AlbumDirModel.h"
+
+#include "AlbumModel.h"
+
+#include <QUrl>
+
+namespace plivet {
+
+AlbumDirModel::AlbumDirModel(AlbumModel *album, QObject *parent) : QAbstractListModel(parent)
+{
+    if (const auto &dirs = album->dirLive().value()) {
+        m_dirs = *dirs;
+        m_open = true;
+    }
+    album->dirLive().stream().listen([this](std::optional<QList<DirBean>> dirs) { apply(std::move(dirs)); }, {}, {},
+                                     this);
+}
+
+void AlbumDirModel::apply(std::optional<QList<DirBean>> dirs)
+{
+    beginResetModel();
+    m_dirs = dirs.value_or(QList<DirBean>());
+    endResetModel();
+    if (dirs.has_value() != m_open) {
+        m_open = dirs.has_value();
+        Q_EMIT openChanged();
+    }
+}
+
+QString AlbumDirModel::label(const DirBean &dir)
+{
+    return u"%1 (%2)"_qs.arg(dir.dirName).arg(dir.picCount);
+}
+
+int AlbumDirModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_dirs.size());
+}
+
+QVariant AlbumDirModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const DirBean &dir = m_dirs[index.row()];
+    switch (role) {
+    case LabelRole:
+        return label(dir);
+    case CoverRole:
+        return dir.pic ? QUrl::fromLocalFile(*dir.pic) : QUrl();
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> AlbumDirModel::roleNames() const
+{
+    return {{LabelRole, "label"}, {CoverRole, "cover"}};
+}
+
+} // namespace plivet

@@ -1,0 +1,64 @@
+import QtQuick
+import Plivet
+
+// One directory of the pop-up: its cover, "name (count)" and a chevron; a divider of 16
+// below every row but the last.
+Item {
+    id: row
+
+    required property int index
+    required property string label
+    required property url cover
+    property bool last: false
+
+    signal tapped()
+
+    objectName: "albumDirRow"
+    height: 50 + (last ? 0 : 16)
+
+    Rectangle {
+        id: coverBox
+        objectName: "dirCover"
+        width: 50
+        height: 50
+        color: "#F0F0F0"
+
+        Image {
+            anchors.fill: parent
+            source: row.cover
+            asynchronous: true
+            sourceSize: Qt.size(Math.ceil(50 * Screen.devicePixelRatio), Math.ceil(50 * Screen.devicePixelRatio))
+            fillMode: Image.PreserveAspectCrop
+            clip: true
+        }
+    }
+
+    Text {
+        objectName: "dirName"
+        anchors { left: coverBox.right; leftMargin: 5; right: chevron.left; rightMargin: 8; verticalCenter: coverBox.verticalCenter }
+        text: row.label
+        font.pixelSize: 16
+        color: "#222222"
+        elide: Text.ElideRight
+    }
+
+    AlbumChevron {
+        id: chevron
+        anchors { right: parent.right; verticalCenter: coverBox.verticalCenter }
+        size: 20
+        color: "#9E9E9E"
+    }
+
+    Rectangle {
+        anchors { left: parent.left; right: parent.right; top: coverBox.bottom; topMargin: 8 }
+        height: 1
+        visible: !row.last
+        color: "#EEEEEE"
+    }
+
+    MouseArea {
+        width: parent.width
+        height: 50
+        onClicked: row.tapped()
+    }
+}

@@ -1,0 +1,116 @@
+import QtQuick
+import Plivet
+
+// One square cell of the grid: a camera tile, a picture with its selection mark (and the veil
+// when the selection is full), or the photo icon of a picture that has no path yet.
+Item {
+    id: cell
+
+    required property int index
+    required property int kind
+    required property url source
+    required property bool selected
+    required property bool veiled
+    property real size: 100
+
+    signal tapped()
+
+    readonly property bool isCamera: kind === AlbumGridModel.NativeCamera || kind === AlbumGridModel.AiCamera
+    readonly property bool isPicture: kind === AlbumGridModel.Picture
+
+    objectName: "albumCell"
+    width: size
+    height: size
+
+    Rectangle {
+        objectName: "cameraTile"
+        anchors.fill: parent
+        visible: cell.isCamera
+        color: cell.kind === AlbumGridModel.NativeCamera ? "#FFEB3B" : "#FF9800"
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 5
+            AlbumCameraIcon {
+                anchors.horizontalCenter: parent.horizontalCenter
+                size: 32
+                color: "#DE000000"
+            }
+            Text {
+                anchors.horizontalCenter: parent.horizontalCenter
+                text: cell.kind === AlbumGridModel.NativeCamera ? "本地相机" : "AI相机"
+                font.pixelSize: 14
+                color: "#DE000000"
+            }
+        }
+    }
+
+    Item {
+        id: tile
+        objectName: "pictureTile"
+        anchors { fill: parent; margins: 2 }
+        visible: cell.isPicture
+
+        Rectangle {
+            anchors.fill: parent
+            radius: 3
+            color: "#EEEEEE" // while the picture loads
+        }
+
+        Image {
+            id: picture
+            objectName: "picture"
+            anchors.fill: parent
+            source: cell.isPicture ? cell.source : ""
+            asynchronous: true
+            sourceSize: Qt.size(Math.ceil(tile.width * Screen.devicePixelRatio),
+                                Math.ceil(tile.height * Screen.devicePixelRatio))
+            fillMode: Image.PreserveAspectCrop
+            clip: true
+        }
+
+        // Rounds the picture's corners: a white ring whose inner edge has the corner radius.
+        Rectangle {
+            anchors { fill: parent; margins: -3 }
+            radius: 6
+            color: "transparent"
+            border { width: 3; color: "white" }
+            antialiasing: true
+        }
+
+        AlbumCheckMark {
+            objectName: "checkMark"
+            anchors { top: parent.top; right: parent.right; margins: 4 }
+            size: 25
+            checked: cell.selected
+        }
+
+        Rectangle {
+            objectName: "veil"
+            anchors.fill: parent
+            radius: 3
+            visible: cell.veiled
+            color: "#99FFFFFF"
+        }
+    }
+
+    Rectangle {
+        anchors { fill: parent; margins: 2 }
+        radius: 3
+        visible: cell.kind === AlbumGridModel.NoPath
+        color: "#F4F4F4"
+
+        AlbumPhotoIcon {
+            objectName: "noPathIcon"
+            anchors.centerIn: parent
+            size: 20
+            color: "#BDBDBD"
+        }
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        enabled: cell.kind !== AlbumGridModel.NoPath
+        onClicked: cell.tapped()
+    }
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "AlbumPictureList.h"
+
+#include <QAbstractListModel>
+#include <QPointer>
+#include <QtQml/qqmlregistration.h>
+
+#include <optional>
+
+namespace plivet {
+
+class AlbumModel;
+
+// The cells of the picture grid, drawn from what albumLive publishes (it is albumLive's one
+// listener): the two camera tiles (unless the host asked for no camera), then one cell per
+// picture. The list is shown through the model's own view of it, never copied.
+//
+// A push of the very list already shown (a tap, an update event) changes rows in place: the
+// kind and source of pictures, the selection mark, and the veil when the full state flips;
+// these go out as dataChanged with just those roles, which the view applies to the delegates
+// that exist, so nothing is rebuilt and no picture is loaded again. Only a different list (or
+// none) resets the model.
+class AlbumGridModel : public QAbstractListModel
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the album page")
+    Q_PROPERTY(bool hasList READ hasList NOTIFY listChanged)
+    Q_PROPERTY(int pictureCount READ pictureCount NOTIFY listChanged)
+
+public:
+    enum Role { KindRole = Qt::UserRole + 1, SourceRole, SelectedRole, VeiledRole };
+    Q_ENUM(Role)
+    enum class Kind { NativeCamera, AiCamera, Picture, NoPath };
+    Q_ENUM(Kind)
+
+    explicit AlbumGridModel(AlbumModel *album, QObject *parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] bool hasList() const { return m_list.has_value(); }
+    [[nodiscard]] int pictureCount() const { return m_list ? int(m_list->size()) : 0; }
+    [[nodiscard]] bool showsCameras() const { return m_cameras; }
+
+    // The picture a cell shows: its index in the list, or -1 for the camera tiles.
+    [[nodiscard]] Q_INVOKABLE int pictureIndex(int row) const;
+    [[nodiscard]] Kind kindAt(int row) const;
+
+Q_SIGNALS:
+    void listChanged();
+
+private:
+    void apply(std::optional<AlbumPictureList> list);
+    void changeAll(const QList<int> &roles);
+    [[nodiscard]] int cameraCells() const { return m_cameras && m_list && !m_list->isEmpty() ? 2 : 0; }
+
+    QPointer<AlbumModel> m_album;
+    bool m_cameras;
+    std::optional<AlbumPictureList> m_list;
+    quint64 m_selectionRevision = 0;
+    quint64 m_pathRevision = 0;
+    bool m_full = false;
+};
+
+} // namespace plivet

@@ -1,0 +1,282 @@
+#include "AlbumModel.h"
+
+#include "bridge/ContainerBridge.h"
+#include "channel/PlatformInfo.h"
+#include "common/async/Errors.h"
+#include "common/console/Console.h"
+#include "common/toast/Toast.h"
+#include "plugin/VessikPlivetPlugin.h"
+#include "repository/AlbumRepository.h"
+
+namespace plivet {
+
+AlbumModel::AlbumModel(std::optional<bool> needCamera, std::optional<qint64> maxCount,
+                       const std::optional<QStringList> &selectedPath, QObject *parent)
+    : BaseModel(parent)
+    , m_nowDir(kAllImagesKey)
+    , m_needCamera(needCamera)
+    , m_maxCount(maxCount)
+    , m_isAndroid(Platform::isAndroid())
+{
+    if (selectedPath && !selectedPath->isEmpty())
+        m_selection = AlbumSelection(*selectedPath);
+}
+
+AlbumModel::~AlbumModel()
+{
+    if (m_eventSubscription)
+        m_eventSubscription->cancel();
+}
+
+void AlbumModel::initScanImages(QQuickItem *context)
+{
+    if (m_disposed)
+        return;
+    if (m_isAndroid) {
+        m_eventSubscription = VessikPlivetPlugin::eventChannel().receiveBroadcastStream().listen(
+            [this](const ChannelValue &event) { _onEvent(event); },
+            [this](const std::exception_ptr &error) { _onError(error); }, {}, this);
+    }
+    QPointer<QQuickItem> page(context);
+    AlbumRepository::getInstance().scanPhoneImg().listen(
+        [this](ScanImageMap result) { _onScan(std::move(result)); },
+        [this, page](const std::exception_ptr &error) {
+            if (m_disposed)
+                return;
+            const QString text = errorText(error);
+            Toast::show(page.data(), text);
+            Console::print(text);
+        },
+        {}, this);
+}
+
+void AlbumModel::_onScan(ScanImageMap result)
+{
+    if (m_disposed)
+        return;
+    m_imageMap = std::make_shared<ScanImageMap>(std::move(result));
+    m_scanned = true;
+    m_dirList.clear();
+    m_dirIndex.clear();
+    for (const ScanImageMap::Entry &dir : std::as_const(*m_imageMap)) {
+        if (dir.items.isEmpty())
+            continue;
+        QString name = dir.key;
+        if (dir.key == kAllImagesKey) {
+            name = kAllImagesName.toString();
+            m_titleData.notifyView(name);
+        }
+        m_dirIndex.insert(dir.key, m_dirList.size());
+        m_dirList.append(DirBean{name, _cover(dir.items), dir.items.size()});
+    }
+    // Also published here (not only after an update event), so the grid leaves its loading
+    // state on every platform.
+    _pushNowDir();
+}
+
+std::optional<QString> AlbumModel::_cover(const ScanImageMap::Items &items)
+{
+    // A path that is still empty names no file yet.
+    if (items.isEmpty() || !items.first().path || items.first().path->isEmpty())
+        return std::nullopt;
+    return items.first().path;
+}
+
+void AlbumModel::_onEvent(const ChannelValue &event)
+{
+    if (m_disposed)
+        return;
+    if (const ChannelValue::Map *dirs = event.asMap()) {
+        for (const auto &[key, news] : *dirs) {
+            const QString *dir = key.asString();
+            // A key that comes twice counts with its last list, as a map read from the wire keeps it.
+            if (!dir || event.value(*dir) != &news || !news.asList())
+                continue;
+            ScanImageMap::Items *items = m_imageMap->find(*dir);
+            if (!items)
+                continue;
+            const ChannelValue::List &list = *news.asList();
+            const qsizetype count = qMin(items->size(), qsizetype(list.size()));
+            for (qsizetype i = 0; i < count; ++i) {
+                const ChannelValue &element = list[std::size_t(i)];
+                if (!element.isMap())
+                    continue;
+                const ChannelValue *newPath = element.value(u"path");
+                const QString *text = newPath ? newPath->asString() : nullptr;
+                ScanImageItem &picture = (*items)[i];
+                if (!text || (picture.path && !picture.path->isEmpty())) // a known path is never replaced
+                    continue;
+                picture.path = *text;
+                if (*dir == m_nowDir)
+                    ++m_pathRevision;
+                if (i == 0) { // the directory's cover is its first picture
+                    if (auto entry = m_dirIndex.constFind(*dir); entry != m_dirIndex.constEnd())
+                        m_dirList[*entry].pic = _cover(*items);
+                }
+            }
+        }
+    }
+    _pushNowDir();
+}
+
+void AlbumModel::_onError(const std::exception_ptr &error)
+{
+    if (m_disposed)
+        return;
+    Console::print(u"ERROR "_qs + errorText(error));
+}
+
+void AlbumModel::_pushNowDir()
+{
+    if (m_disposed)
+        return;
+    const ScanImageMap::Items *items = m_imageMap->find(m_nowDir);
+    if (!items) {
+        // Before the scan there is nothing to show yet; after it, a scan without this
+        // directory shows as empty rather than loading for ever.
+        m_albumLive.notifyView(m_scanned ? std::optional(AlbumPictureList()) : std::nullopt);
+        return;
+    }
+    // A view that shares the map's ownership, so it stays valid whatever the model does later.
+    m_albumLive.notifyView(AlbumPictureList(std::shared_ptr<const ScanImageMap::Items>(m_imageMap, items)));
+}
+
+QString AlbumModel::nowDirName() const
+{
+    return m_nowDir == kAllImagesKey ? kAllImagesName.toString() : m_nowDir;
+}
+
+void AlbumModel::selectDir(qsizetype index)
+{
+    if (m_disposed || index < 0 || index >= m_dirList.size())
+        return;
+    const QString name = m_dirList[index].dirName;
+    m_titleData.notifyView(name);
+    m_nowDir = name == kAllImagesName ? QString(kAllImagesKey) : name;
+    m_dirLive.notifyView(std::nullopt);
+    m_showPop = false;
+    _pushNowDir();
+}
+
+void AlbumModel::changPopState()
+{
+    if (m_disposed)
+        return;
+    if (m_showPop) {
+        m_showPop = false;
+        m_dirLive.notifyView(std::nullopt);
+    } else {
+        m_showPop = true;
+        m_dirLive.notifyView(m_dirList);
+    }
+    m_titleData.notifyView(nowDirName());
+}
+
+std::optional<QString> AlbumModel::selectionKey(const ScanImageItem &picture) const
+{
+    return m_isAndroid ? picture.realPath : picture.path;
+}
+
+bool AlbumModel::isSelect(qsizetype index) const
+{
+    const auto &list = m_albumLive.value();
+    if (m_selection.isEmpty() || !list || !list->hasIndex(index))
+        return false;
+    const std::optional<QString> key = selectionKey(list->at(index));
+    return key && m_selection.contains(*key);
+}
+
+bool AlbumModel::isFullSelect() const
+{
+    // Without a limit the selection is never full.
+    return m_maxCount && m_selection.size() == *m_maxCount;
+}
+
+void AlbumModel::_showLimit(QQuickItem *context) const
+{
+    Toast::show(context, u"最多选择%1张图片"_qs.arg(m_maxCount.value_or(0)));
+}
+
+void AlbumModel::clickItem(QQuickItem *context, qsizetype index)
+{
+    const auto &list = m_albumLive.value();
+    if (m_disposed || !list || !list->hasIndex(index))
+        return;
+    const std::optional<QString> key = selectionKey(list->at(index));
+    if (!key) // a picture without a key cannot be told apart from others: it is not selectable
+        return;
+    if (!m_selection.removeFirst(*key)) {
+        if (m_maxCount && m_selection.size() >= *m_maxCount) {
+            _showLimit(context);
+            return;
+        }
+        m_selection.append(*key);
+    }
+    ++m_selectionRevision;
+    m_albumLive.notifyView(*list); // the same list again: the grid redraws its marks
+}
+
+bool AlbumModel::_refusesMore(QQuickItem *context) const
+{
+    if (!isFullSelect())
+        return false;
+    _showLimit(context);
+    return true;
+}
+
+void AlbumModel::nativeCamera(QQuickItem *context)
+{
+    if (m_disposed || _refusesMore(context))
+        return;
+    _takePhoto(AlbumRepository::getInstance().nativeCamera(), context, true);
+}
+
+void AlbumModel::AiCamera(QQuickItem *context)
+{
+    if (m_disposed || _refusesMore(context))
+        return;
+    _takePhoto(AlbumRepository::getInstance().aiCamera(), context, false);
+}
+
+void AlbumModel::_takePhoto(const Stream<std::optional<QString>> &photo, QQuickItem *context, bool showFailure)
+{
+    QPointer<QQuickItem> page(context);
+    photo.listen(
+        [this, page](const std::optional<QString> &path) {
+            if (m_disposed)
+                return;
+            if (path && !path->isEmpty())
+                Navigator::pop(page.data(), path);
+            else
+                Toast::show(page.data(), u"没有拍摄照片"_qs);
+        },
+        [this, page, showFailure](const std::exception_ptr &error) {
+            if (m_disposed || !showFailure)
+                return;
+            const QString text = errorText(error);
+            Toast::show(page.data(), text);
+            Console::print(text);
+        },
+        {}, this);
+}
+
+void AlbumModel::onNext(QQuickItem *context)
+{
+    if (m_disposed)
+        return;
+    Navigator::pop(context, m_selection.isEmpty() ? QString(u""_qs) : m_selection.keys().first());
+}
+
+void AlbumModel::dispose()
+{
+    if (m_disposed)
+        return;
+    m_disposed = true;
+    if (m_eventSubscription)
+        m_eventSubscription->cancel();
+    m_albumLive.dispost();
+    m_dirLive.dispost();
+    m_titleData.dispost();
+}
+
+} // namespace plivet

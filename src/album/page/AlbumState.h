@@ -1,0 +1,60 @@
+#pragma once
+
+#include "AlbumDirModel.h"
+#include "AlbumGridModel.h"
+
+#include "common/live/LiveBinding.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
+
+namespace plivet {
+
+class AlbumModel;
+
+// The album page's live state: starts and disposes the model, gives the QML its three areas
+// (the title from titleData, the grid from albumLive, the pop-up from dirLive) and hands every
+// tap to the model with the page as context.
+class AlbumState : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the album page")
+    Q_PROPERTY(plivet::LiveBinding *title READ title CONSTANT)
+    Q_PROPERTY(plivet::AlbumGridModel *grid READ grid CONSTANT)
+    Q_PROPERTY(plivet::AlbumDirModel *dirs READ dirs CONSTANT)
+    // The pop-up state as the title read it when it last redrew (on each title push).
+    Q_PROPERTY(bool titlePopShown READ titlePopShown NOTIFY titlePopShownChanged)
+
+public:
+    AlbumState(AlbumModel *model, QObject *parent = nullptr);
+
+    [[nodiscard]] LiveBinding *title() const { return m_title; }
+    [[nodiscard]] AlbumGridModel *grid() const { return m_grid; }
+    [[nodiscard]] AlbumDirModel *dirs() const { return m_dirs; }
+
+    void initState(QQuickItem *context);
+    void dispose();
+
+    [[nodiscard]] bool titlePopShown() const { return m_titlePopShown; }
+    Q_INVOKABLE void cancel();
+    Q_INVOKABLE void changPopState();
+    Q_INVOKABLE void next();
+    Q_INVOKABLE void tapCell(int row);
+    Q_INVOKABLE void selectDir(int row);
+
+Q_SIGNALS:
+    void titlePopShownChanged();
+
+private:
+    QPointer<AlbumModel> m_model;
+    QPointer<QQuickItem> m_context;
+    LiveBinding *m_title;
+    AlbumGridModel *m_grid;
+    AlbumDirModel *m_dirs;
+    bool m_titlePopShown = false;
+};
+
+} // namespace plivet

@@ -1,0 +1,1 @@
+plivet_part(SOURCES AlbumRepository.h AlbumRepository.cpp)

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "support/TestSupport.h"
+
+#include "bridge/ContainerBridge.h"
+#include "bridge/HostBridge.h"
+#include "bridge/PageContainer.h"
+#include "channel/ChannelValue.h"
+#include "channel/EventChannel.h"
+#include "channel/InProcessMessenger.h"
+#include "channel/MethodChannel.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <optional>
+
+namespace plivet::test {
+
+using Map = ChannelValue::Map;
+using List = ChannelValue::List;
+
+// One element of a scan reply.
+ChannelValue picture(const QString &path, const QString &realPath);
+// A picture whose displayable path is still empty (Android before its thumbnail).
+ChannelValue pictureWithoutPath(const QString &realPath);
+// An update event element.
+ChannelValue newPath(const QString &path);
+
+// The media plugin's native half, scripted by the test, on real channel bytes. It answers
+// each call with the reply queued for that method (or holds it until release() when the
+// queue says so), and serves the event channel with a sink the test pushes events into.
+class ScriptedMediaHost
+{
+public:
+    using Answer = std::function<void(const MethodResult &)>;
+
+    // Installs itself as the module's default messenger; the destructor restores it.
+    ScriptedMediaHost();
+    ~ScriptedMediaHost();
+
+    void answer(const QString &method, Answer answer) { m_answers[method].push_back(std::move(answer)); }
+    void answerValue(const QString &method, const ChannelValue &value);
+    void answerError(const QString &method, const QString &code, const QString &message);
+    // Calls of this method wait until release().
+    void hold(const QString &method);
+    void release(const QString &method, const ChannelValue &value);
+
+    void sendEvent(const ChannelValue &event) const;
+    void sendErrorEvent(const QString &code, const QString &message) const;
+
+    // Every request as it reached the native side: "scan_image_picker", "listen", "cancel" ...
+    [[nodiscard]] const QStringList &requests() const { return m_requests; }
+    [[nodiscard]] bool listening() const { return m_sink.has_value(); }
+
+private:
+    InProcessMessenger m_link;
+    QHash<QString, std::deque<Answer>> m_answers;
+    QHash<QString, std::deque<MethodResult>> m_held;
+    QSet<QString> m_holding;
+    QStringList m_requests;
+    std::optional<EventSink> m_sink;
+};
+
+// The host's half of the container bridge, recording close requests.
+class RecordingHost : public HostBridge
+{
+public:
+    QList<std::optional<QString>> closes;
+    QQuickWindow window;
+
+    void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override { answer(std::nullopt); }
+    void showContainer(PageContainer *container) override;
+    void closeContainer(const QString &, const QString &, const Params &, const std::optional<QString> &result) override
+    {
+        closes << result;
+    }
+};
+
+// A context item inside a page container, as the model gets it from its page. The item has no
+// QML engine, so toasts print their text to the console, where a ConsoleCapture reads them.
+struct PlainContext
+{
+    QQuickItem *item = new QQuickItem;
+    PageContainer container{u"album"_qs, nullptr, u"1"_qs, nullptr, item};
+};
+
+} // namespace plivet::test

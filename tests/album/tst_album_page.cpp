@@ -1,0 +1,418 @@
+#include "AlbumTestKit.h"
+
+#include "album/page/AlbumGridModel.h"
+#include "album/page/AlbumModel.h"
+#include "album/page/AlbumPage.h"
+#include "app/PageRegistry.h"
+#include "channel/PlatformInfo.h"
+
+#include <QAbstractItemModelTester>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace plivet;
+using namespace plivet::test;
+
+namespace {
+
+const QString kAll = u"IsVessikAlbumAllImages"_qs;
+
+// Real picture files to show.
+struct PictureFiles
+{
+    QTemporaryDir dir;
+    QStringList files;
+
+    explicit PictureFiles(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            QImage image(64, 48, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(i * 30 % 360, 160, 220));
+            files << dir.filePath(u"p%1.jpg"_qs.arg(i, 2, 10, QChar(u'0')));
+            image.save(files.last(), "JPEG");
+        }
+    }
+    [[nodiscard]] List pictures(int from = 0, int to = -1) const
+    {
+        List list;
+        for (int i = from; i < (to < 0 ? files.size() : to); ++i)
+            list.push_back(picture(files[i], files[i]));
+        return list;
+    }
+};
+
+QQuickItem *named(QQuickItem *root, const char *name)
+{
+    return root->findChild<QQuickItem *>(QString::fromLatin1(name));
+}
+
+bool shown(QQuickItem *item)
+{
+    return item && item->isVisible() && item->opacity() > 0;
+}
+
+// An album page opened through the container bridge with the real route builder.
+struct OpenAlbum
+{
+    RecordingHost &host;
+    PageContainer *container = nullptr;
+
+    OpenAlbum(RecordingHost &h, const char *params) : host(h)
+    {
+        static int id = 0;
+        container = ContainerBridge::instance().openPage(u"album"_qs, std::make_shared<Json>(Json::parse(params)),
+                                                         QString::number(++id));
+    }
+    ~OpenAlbum()
+    {
+        if (container)
+            ContainerBridge::instance().releaseContainer(container->uniqueId());
+        processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    [[nodiscard]] QQuickItem *root() const { return container->pageItem(); }
+    [[nodiscard]] AlbumPage *page() const { return qobject_cast<AlbumPage *>(container->page()); }
+    [[nodiscard]] AlbumModel *model() const { return page()->model(); }
+    [[nodiscard]] AlbumGridModel *grid() const { return page()->state()->grid(); }
+    [[nodiscard]] QQuickItem *item(const char *name) const { return named(root(), name); }
+    [[nodiscard]] QQuickItem *gridView() const { return item("albumGrid"); }
+    [[nodiscard]] int cellCount() const { return gridView()->property("count").toInt(); }
+
+    // The delegate that shows `row` now, once the view has laid it out.
+    [[nodiscard]] QQuickItem *cell(int row) const
+    {
+        QQuickItem *found = nullptr;
+        waitUntil([&] {
+            const auto contentItem = gridView()->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *child : contentItem->childItems()) {
+                if (child->objectName() == u"albumCell" && child->isVisible() && child->property("index").toInt() == row)
+                    found = child;
+            }
+            return found != nullptr;
+        });
+        return found;
+    }
+    bool waitForCells(int count) const
+    {
+        return waitUntil([&] { return shown(gridView()) && cellCount() == count && cell(count > 6 ? 5 : count - 1); });
+    }
+    void tap(QQuickItem *item) const
+    {
+        QVERIFY(item);
+        QTest::mouseClick(item->window(), Qt::LeftButton, {},
+                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+        processEvents();
+    }
+    void tapCell(int row) const { tap(cell(row)); }
+    [[nodiscard]] bool checked(int row) const { return named(cell(row), "checkMark")->property("checked").toBool(); }
+    [[nodiscard]] bool veiled(int row) const { return shown(named(cell(row), "veil")); }
+
+    // Texts in the overlay (toasts).
+    [[nodiscard]] QStringList toasts() const
+    {
+        QStringList texts;
+        for (QQuickItem *item : container->overlay()->findChildren<QQuickItem *>()) {
+            if (item->inherits("QQuickText"))
+                texts << item->property("text").toString();
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+class TestAlbumPage : public QObject
+{
+    Q_OBJECT
+
+    RecordingHost m_host;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        ContainerBridge::instance().setHost(&m_host);
+        ContainerBridge::instance().registerPageBuilders({{u"album"_qs, buildAlbumPage}});
+        m_host.window.resize(360, 640);
+        m_host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_host.window));
+    }
+    void init()
+    {
+        Platform::setAndroid(false);
+        m_host.closes.clear();
+    }
+
+    void loadingThenEmpty_data()
+    {
+        QTest::addColumn<ChannelValue>("scan");
+        QTest::newRow("nothing scanned") << ChannelValue(Map{});
+        QTest::newRow("all pictures empty") << ChannelValue(Map{{kAll, List{}}});
+    }
+
+    void loadingThenEmpty()
+    {
+        QFETCH(ChannelValue, scan);
+        ScriptedMediaHost native;
+        native.hold(u"scan_image_picker"_qs);
+        OpenAlbum album(m_host, "{}");
+        QVERIFY(waitUntil([&] { return native.requests().contains(u"scan_image_picker"_qs); }));
+        processEvents();
+
+        QVERIFY(shown(album.item("albumLoading")));
+        QVERIFY(!shown(album.gridView()));
+        QVERIFY(!shown(album.item("albumEmpty")));
+        QCOMPARE(album.item("albumTitle")->property("text").toString(), u"全部相片"_qs); // no title pushed yet
+        QCOMPARE(album.item("albumTitleChevron")->rotation(), 4.7 * 180 / M_PI);
+
+        native.release(u"scan_image_picker"_qs, scan);
+        QVERIFY(waitUntil([&] { return shown(album.item("albumEmpty")); }));
+        QCOMPARE(album.item("albumEmpty")->property("text").toString(), u"没有发现照片哦"_qs);
+        QVERIFY(!shown(album.item("albumLoading")));
+        QVERIFY(!shown(album.gridView()));
+        QCOMPARE(album.cellCount(), 0); // no camera tiles either
+    }
+
+    void cellsFollowTheList_data()
+    {
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<int>("cells");
+        QTest::newRow("cameras by default") << QByteArray("{}") << 12;
+        QTest::newRow("cameras asked for") << QByteArray(R"({"needCamera":true})") << 12;
+        QTest::newRow("no cameras") << QByteArray(R"({"needCamera":false})") << 10;
+    }
+
+    void cellsFollowTheList()
+    {
+        QFETCH(QByteArray, params);
+        QFETCH(int, cells);
+        PictureFiles files(10);
+        ScriptedMediaHost native;
+        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, files.pictures()}});
+        OpenAlbum album(m_host, params.constData());
+        QVERIFY(album.waitForCells(cells));
+
+        const int cameras = cells - 10;
+        if (cameras) {
+            for (int row : {0, 1}) {
+                QQuickItem *tile = named(album.cell(row), "cameraTile");
+                QVERIFY(shown(tile));
+                QCOMPARE(tile->property("color").value<QColor>(), QColor(row == 0 ? 0xFFEB3B : 0xFF9800));
+                QVERIFY(!shown(named(album.cell(row), "pictureTile")));
+            }
+        }
+        for (int i = 0; i < 6; ++i) { // the first rows, in list order
+            QQuickItem *image = named(album.cell(cameras + i), "picture");
+            QVERIFY(shown(named(album.cell(cameras + i), "pictureTile")));
+            QCOMPARE(image->property("source").toUrl(), QUrl::fromLocalFile(files.files[i]));
+            QVERIFY(image->property("asynchronous").toBool());
+            QCOMPARE(image->property("sourceSize").toSize().width(), int(std::ceil(album.cell(cameras + i)->width() - 4)));
+        }
+        QVERIFY(waitUntil([&] { return named(album.cell(cameras), "picture")->property("status").toInt() == 1; }));
+    }
+
+    void cameraTilesShowTheirTexts()
+    {
+        PictureFiles files(1);
+        ScriptedMediaHost native;
+        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, files.pictures()}});
+        OpenAlbum album(m_host, "{}");
+        QVERIFY(album.waitForCells(3));
+        QStringList texts;
+        for (int row : {0, 1}) {
+            for (QQuickItem *item : album.cell(row)->findChildren<QQuickItem *>()) {
+                if (item->inherits("QQuickText") && shown(item))
+                    texts << item->property("text").toString();
+            }
+        }
+        QCOMPARE(texts, (QStringList{u"本地相机"_qs, u"AI相机"_qs}));
+    }
+
+    void pictureWithoutPathShowsTheIconAndTakesNoTap()
+    {
+        PictureFiles files(2);
+        List list = files.pictures();
+        list.insert(list.begin() + 1, pictureWithoutPath(u"/r/late.jpg"_qs));
+        list.push_back(Map{{u"realPath"_qs, u"/r/nopath.jpg"_qs}});
+        ScriptedMediaHost native;
+        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, list}});
+        OpenAlbum album(m_host, R"({"maxCount":1})");
+        QVERIFY(album.waitForCells(6));
+        for (int row : {3, 5}) {
+            QVERIFY(shown(named(album.cell(row), "noPathIcon")));
+            QVERIFY(!shown(named(album.cell(row), "pictureTile")));
+            album.tapCell(row);
+        }
+        QVERIFY(!shown(named(album.cell(2), "noPathIcon")));
+        QVERIFY(album.model()->selectedList().isEmpty());
+        album.tapCell(2);
+        QCOMPARE(album.model()->selectedList(), QStringList{files.files[0]});
+    }
+
+    // Marks and veils change in place: the same delegates, no reset, no reload.
+    void selectionUpdatesCellsInPlace()
+    {
+        PictureFiles files(5);
+        ScriptedMediaHost native;
+        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, files.pictures()}});
+        OpenAlbum album(m_host, R"({"maxCount":2})");
+        QVERIFY(album.waitForCells(7));
+        QAbstractItemModelTester tester(album.grid(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(album.grid(), &QAbstractItemModel::modelReset);
+        QSignalSpy changes(album.grid(), &QAbstractItemModel::dataChanged);
+        QList<QQuickItem *> cells;
+        QList<QQuickItem *> images;
+        for (int row = 0; row < 7; ++row) {
+            cells << album.cell(row);
+            images << named(cells.last(), "picture");
+        }
+        QVERIFY(waitUntil([&] { return images[2]->property("status").toInt() == 1; }));
+        const auto rolesOf = [&](int i) { return changes.at(i).at(2).value<QList<int>>(); };
+
+        album.tapCell(2);
+        QVERIFY(waitUntil([&] { return album.checked(2); }));
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(rolesOf(0), QList<int>{AlbumGridModel::SelectedRole});
+        for (int row = 3; row < 7; ++row)
+            QVERIFY(!album.checked(row) && !album.veiled(row));
+
+        album.tapCell(4); // now full: every unselected picture is veiled, marks included
+        QVERIFY(waitUntil([&] { return album.veiled(3); }));
+        QCOMPARE(rolesOf(1), QList<int>{AlbumGridModel::SelectedRole});
+        QCOMPARE(rolesOf(2), QList<int>{AlbumGridModel::VeiledRole});
+        for (int row = 2; row < 7; ++row)
+            QCOMPARE(album.veiled(row), row != 2 && row != 4);
+        QVERIFY(!album.veiled(0) && !album.veiled(1));
+
+        album.tapCell(5); // a veiled tile still takes the tap: the limit toast
+        QVERIFY(waitUntil([&] { return album.toasts().contains(u"最多选择2张图片"_qs); }));
+        QCOMPARE(album.model()->selectedList(), (QStringList{files.files[0], files.files[2]}));
+
+        album.tapCell(2); // one fewer: no veil anywhere
+        QVERIFY(waitUntil([&] { return !album.veiled(3); }));
+        for (int row = 2; row < 7; ++row) {
+            QCOMPARE(album.checked(row), row == 4);
+            QVERIFY(!album.veiled(row));
+        }
+
+        QCOMPARE(resets.size(), 0);
+        for (int row = 0; row < 7; ++row) {
+            QCOMPARE(album.cell(row), cells[row]);
+            QCOMPARE(named(cells[row], "picture"), images[row]);
+        }
+        QCOMPARE(images[2]->property("status").toInt(), 1); // still loaded, never reset to loading
+    }
+
+    void longerPreselectionShowsNoVeil()
+    {
+        PictureFiles files(5);
+        ScriptedMediaHost native;
+        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, files.pictures()}});
+        Json params = {{"maxCount", 2}, {"selectedPath", Json::array()}};
+        for (int i = 0; i < 3; ++i)
+            params["selectedPath"].push_back(files.files[i].toStdString());
+        OpenAlbum album(m_host, params.dump().c_str());
+        QVERIFY(album.waitForCells(7));
+        for (int row = 2; row < 7; ++row) {
+            QCOMPARE(album.checked(row), row < 5);
+            QVERIFY(!album.veiled(row));
+        }
+    }
+
+    void popUpListsDirectoriesAndSwallowsTaps()
+    {
+        PictureFiles files(9);
+        ScriptedMediaHost native;
+        native.answerValue(u"scan_image_picker"_qs,
+                           Map{{kAll, files.pictures()},
+                               {u"Camera"_qs, files.pictures(2, 9)},
+                               {u"Later"_qs, List{pictureWithoutPath(u"/r/x"_qs)}}});
+        OpenAlbum album(m_host, "{}");
+        QVERIFY(album.waitForCells(11));
+        QVERIFY(!shown(album.item("albumPopWindow")));
+
+        album.tap(album.item("albumTitle"));
+        QVERIFY(waitUntil([&] { return shown(album.item("albumPopWindow")); }));
+        QVERIFY2(waitUntil([&] { return std::abs(album.item("albumTitleChevron")->rotation() - 1.6 * 180 / M_PI) < 1e-9; }), qPrintable(QString::number(album.item("albumTitleChevron")->rotation())));
+        QQuickItem *panel = album.item("albumDirPanel");
+        QCOMPARE(panel->height(), 280.0);
+        QCOMPARE(panel->width(), album.item("albumBody")->width());
+        QCOMPARE(album.item("albumDim")->property("color").value<QColor>(), QColor::fromRgba(0x8A000000));
+
+        QStringList labels;
+        QList<QQuickItem *> rows;
+        QVERIFY(waitUntil([&] {
+            rows.clear();
+            labels.clear();
+            const auto content = album.item("albumDirList")->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *row : content->childItems()) {
+                if (row->objectName() == u"albumDirRow" && row->isVisible())
+                    rows << row;
+            }
+            std::sort(rows.begin(), rows.end(), [](QQuickItem *a, QQuickItem *b) { return a->y() < b->y(); });
+            for (QQuickItem *row : rows)
+                labels << named(row, "dirName")->property("text").toString();
+            return rows.size() == 3;
+        }));
+        QCOMPARE(labels, (QStringList{u"全部相片 (9)"_qs, u"Camera (7)"_qs, u"Later (1)"_qs}));
+        QCOMPARE(rows[1]->findChild<QQuickItem *>(u"dirCover"_qs)->width(), 50.0);
+
+        // A tap on the dim layer reaches nothing below it.
+        const QPointF belowPanel = album.item("albumBody")->mapToScene(QPointF(60, 400));
+        QTest::mouseClick(&m_host.window, Qt::LeftButton, {}, belowPanel.toPoint());
+        processEvents();
+        QVERIFY(album.model()->selectedList().isEmpty());
+        QVERIFY(shown(album.item("albumPopWindow")));
+
+        album.tap(rows[1]->findChild<QQuickItem *>(u"dirName"_qs));
+        QVERIFY(waitUntil([&] { return !shown(album.item("albumPopWindow")); }));
+        QVERIFY(waitUntil([&] { return album.item("albumTitle")->property("text").toString() == u"Camera"; }));
+        QCOMPARE(album.item("albumTitleChevron")->rotation(), 4.7 * 180 / M_PI);
+        QVERIFY(album.waitForCells(9));
+        QCOMPARE(named(album.cell(2), "picture")->property("source").toUrl(), QUrl::fromLocalFile(files.files[2]));
+    }
+
+    void closingHandsTheResultOver_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("取消") << u"cancel"_qs << u""_qs;
+        QTest::newRow("下一步 with nothing chosen") << u"next"_qs << u""_qs;
+        QTest::newRow("下一步 gives the oldest choice") << u"choose then next"_qs << u"p03.jpg"_qs;
+        QTest::newRow("the native camera gives its photo") << u"camera"_qs << u"photo.jpg"_qs;
+    }
+
+    void closingHandsTheResultOver()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, result);
+        PictureFiles files(5);
+        ScriptedMediaHost native;
+        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, files.pictures()}});
+        native.answerValue(u"native_camera"_qs, files.dir.filePath(u"photo.jpg"_qs));
+        OpenAlbum album(m_host, "{}");
+        QVERIFY(album.waitForCells(7));
+        if (how == u"cancel") {
+            album.tap(album.item("albumCancel"));
+        } else if (how == u"camera") {
+            album.tapCell(0);
+        } else {
+            if (how.startsWith(u"choose")) {
+                album.tapCell(5);
+                album.tapCell(3);
+            }
+            album.tap(album.item("albumNext"));
+        }
+        QVERIFY(waitUntil([&] { return !m_host.closes.isEmpty(); }));
+        const QString expected = result.isEmpty() ? result : files.dir.filePath(result);
+        QCOMPARE(m_host.closes, QList<std::optional<QString>>{expected});
+    }
+};
+
+QTEST_MAIN(TestAlbumPage)
+#include "tst_album_page.moc"
