@@ -97,6 +97,7 @@ class TestAlbumModel : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ContainerBridge::instance().setHost(&m_host); }
+    void cleanupTestCase() { ContainerBridge::instance().setHost(nullptr); }
     void init()
     {
         Platform::setAndroid(false);

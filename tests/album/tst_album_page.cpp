@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QImage>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,14 @@ private Q_SLOTS:
     {
         Platform::setAndroid(false);
         m_host.closes.clear();
+    }
+    void cleanupTestCase()
+    {
+        ContainerBridge::instance().setHost(nullptr);
+        // Texts the freed pages handed to QML stay referenced from the engine's heap until it
+        // collects; collect now rather than leave them to the leak checker.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ContainerBridge::instance().engine()->collectGarbage();
     }
 
     void loadingThenEmpty_data()
