@@ -57,6 +57,18 @@ ChannelValue fivePictures()
     return Map{{kAll, all}};
 }
 
+// A model not started yet, beside the scripted native half, with a listener on albumLive.
+struct Fresh
+{
+    ScriptedMediaHost native;
+    PlainContext context;
+    AlbumModel model;
+    Pushes<AlbumPictureList> lists{model.albumLive()};
+
+    explicit Fresh(std::optional<qint64> maxCount = std::nullopt) : model(std::nullopt, maxCount, std::nullopt) {}
+    void start() { model.initScanImages(context.item); }
+};
+
 // A model started against the scripted native half, its scan answered and delivered.
 struct Started
 {
@@ -85,6 +97,7 @@ class TestAlbumModel : public QObject
 
 private Q_SLOTS:
     void initTestCase() { ContainerBridge::instance().setHost(&m_host); }
+    void cleanupTestCase() { ContainerBridge::instance().setHost(nullptr); }
     void init()
     {
         Platform::setAndroid(false);
@@ -213,13 +226,11 @@ private Q_SLOTS:
                                       {u"全部相片"_qs, List{pictureWithoutPath(u"/q/1.jpg"_qs)}},
                                       {kAll, List{picture(u"/c/1.jpg"_qs, u"/c/1.jpg"_qs), picture(u"/c/2.jpg"_qs, u"/c/2.jpg"_qs),
                                                   picture(u"/q/1.jpg"_qs, u"/q/1.jpg"_qs)}}};
-        ScriptedMediaHost native;
-        PlainContext context;
-        AlbumModel model(std::nullopt, std::nullopt, std::nullopt);
+        Fresh fresh;
+        auto &[native, context, model, lists] = fresh;
         Pushes<QString> titles(model.titleData());
-        Pushes<AlbumPictureList> lists(model.albumLive());
         native.answerValue(u"scan_image_picker"_qs, scan);
-        model.initScanImages(context.item);
+        fresh.start();
         QVERIFY(waitUntil([&] { return !lists.values.isEmpty(); }));
 
         QCOMPARE(native.requests(), QStringList{u"scan_image_picker"_qs}); // no events off Android
@@ -278,15 +289,13 @@ private Q_SLOTS:
     void eventsFillInPathsButNeverReplaceOne()
     {
         Platform::setAndroid(true);
-        ScriptedMediaHost native;
-        PlainContext context;
-        AlbumModel model(std::nullopt, 3, std::nullopt);
-        Pushes<AlbumPictureList> lists(model.albumLive());
+        Fresh fresh(3);
+        auto &[native, context, model, lists] = fresh;
         native.answerValue(u"scan_image_picker"_qs,
                            Map{{kAll, List{pictureWithoutPath(u"/r/0"_qs), picture(u"/t/known"_qs, u"/r/1"_qs),
                                            pictureWithoutPath(u"/r/2"_qs), pictureWithoutPath(u"/r/3"_qs)}},
                                {u"Camera"_qs, List{pictureWithoutPath(u"/r/2"_qs), pictureWithoutPath(u"/r/3"_qs)}}});
-        model.initScanImages(context.item);
+        fresh.start();
         QVERIFY(waitUntil([&] { return lists.values.size() == 1; }));
         QCOMPARE(native.requests(), (QStringList{u"listen"_qs, u"scan_image_picker"_qs})); // events first
         QVERIFY(model.eventSubscription() && model.eventSubscription()->isValid());
@@ -323,12 +332,10 @@ private Q_SLOTS:
     void eventBeforeTheScanPushesNoValue()
     {
         Platform::setAndroid(true);
-        ScriptedMediaHost native;
-        PlainContext context;
-        AlbumModel model(std::nullopt, std::nullopt, std::nullopt);
-        Pushes<AlbumPictureList> lists(model.albumLive());
+        Fresh fresh;
+        auto &[native, context, model, lists] = fresh;
         native.hold(u"scan_image_picker"_qs);
-        model.initScanImages(context.item);
+        fresh.start();
         QVERIFY(waitUntil([&] { return native.listening(); }));
         native.sendEvent(Map{{kAll, List{newPath(u"/t/0"_qs)}}});
         QVERIFY(waitUntil([&] { return !lists.values.isEmpty(); }));
@@ -401,29 +408,25 @@ private Q_SLOTS:
 
     void scanFailureIsShownAndKeepsLoading()
     {
-        ScriptedMediaHost native;
-        PlainContext context;
-        AlbumModel model(std::nullopt, std::nullopt, std::nullopt);
-        native.answerValue(u"scan_image_picker"_qs, ChannelValue()); // null: the scan fails
+        Fresh fresh;
+        fresh.native.answerValue(u"scan_image_picker"_qs, ChannelValue()); // null: the scan fails
         ConsoleCapture console;
-        model.initScanImages(context.item);
+        fresh.start();
         QVERIFY(waitUntil([&] { return !console.lines().isEmpty(); }));
         const QString text = u"TypeError: Scan reply: the native side answered null"_qs;
         QCOMPARE(console.lines(), (QStringList{text, text})); // the toast (no overlay here) and the print
-        QVERIFY(!model.albumLive().value());
+        QVERIFY(!fresh.model.albumLive().value());
     }
 
     void lateResultsAfterDisposeAreDropped()
     {
         Platform::setAndroid(true);
-        ScriptedMediaHost native;
-        PlainContext context;
-        AlbumModel model(std::nullopt, std::nullopt, std::nullopt);
-        Pushes<AlbumPictureList> lists(model.albumLive());
+        Fresh fresh;
+        auto &[native, context, model, lists] = fresh;
         native.hold(u"scan_image_picker"_qs);
         native.hold(u"native_camera"_qs);
         native.hold(u"ai_camera"_qs);
-        model.initScanImages(context.item);
+        fresh.start();
         model.nativeCamera(context.item);
         model.AiCamera(context.item);
         QVERIFY(waitUntil([&] { return native.requests().size() == 4; }));

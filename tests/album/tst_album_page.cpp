@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QImage>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -146,6 +147,14 @@ private Q_SLOTS:
     {
         Platform::setAndroid(false);
         m_host.closes.clear();
+    }
+    void cleanupTestCase()
+    {
+        ContainerBridge::instance().setHost(nullptr);
+        // Texts the freed pages handed to QML stay referenced from the engine's heap until it
+        // collects; collect now rather than leave them to the leak checker.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ContainerBridge::instance().engine()->collectGarbage();
     }
 
     void loadingThenEmpty_data()
@@ -306,6 +315,42 @@ private Q_SLOTS:
             QCOMPARE(named(cells[row], "picture"), images[row]);
         }
         QCOMPARE(images[2]->property("status").toInt(), 1); // still loaded, never reset to loading
+    }
+
+    // Android: late paths turn icons into pictures in place; another directory resets the grid.
+    void thumbnailEventsFillTilesInPlace()
+    {
+        Platform::setAndroid(true);
+        PictureFiles files(4);
+        ScriptedMediaHost native;
+        List waiting;
+        for (const QString &file : files.files)
+            waiting.push_back(pictureWithoutPath(file));
+        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, waiting}, {u"Camera"_qs, List{waiting[3]}}});
+        OpenAlbum album(m_host, "{}");
+        QVERIFY(album.waitForCells(6));
+        QAbstractItemModelTester tester(album.grid(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QSignalSpy resets(album.grid(), &QAbstractItemModel::modelReset);
+        QSignalSpy changes(album.grid(), &QAbstractItemModel::dataChanged);
+        QList<QQuickItem *> cells;
+        for (int row = 2; row < 6; ++row) {
+            cells << album.cell(row);
+            QVERIFY(shown(named(cells.last(), "noPathIcon")));
+        }
+
+        native.sendEvent(Map{{kAll, List{newPath(files.files[0]), ChannelValue(), newPath(files.files[2])}}});
+        QVERIFY(waitUntil([&] { return shown(named(album.cell(2), "pictureTile")); }));
+        QCOMPARE(named(album.cell(4), "picture")->property("source").toUrl(), QUrl::fromLocalFile(files.files[2]));
+        QVERIFY(shown(named(album.cell(3), "noPathIcon")));
+        QCOMPARE(resets.size(), 0);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes[0][2].value<QList<int>>(), (QList<int>{AlbumGridModel::KindRole, AlbumGridModel::SourceRole}));
+        for (int row = 2; row < 6; ++row)
+            QCOMPARE(album.cell(row), cells[row - 2]);
+
+        album.model()->selectDir(1);
+        QVERIFY(album.waitForCells(3));
+        QCOMPARE(resets.size(), 1);
     }
 
     void longerPreselectionShowsNoVeil()

@@ -75,7 +75,6 @@ public:
     void dispose();
 
     [[nodiscard]] std::optional<QString> selectionKey(const ScanImageItem &picture) const;
-    [[nodiscard]] bool isDisposed() const { return m_disposed; }
     // Count the changes of the selection and of the paths in the current directory's list, so
     // that a listener of albumLive can tell what a push of the same list changed.
     [[nodiscard]] quint64 selectionRevision() const { return m_selectionRevision; }

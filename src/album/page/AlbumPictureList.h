@@ -23,7 +23,6 @@ public:
     [[nodiscard]] const ScanImageItem &at(qsizetype i) const { return m_items->at(i); }
     [[nodiscard]] const ScanImageItem &operator[](qsizetype i) const { return at(i); }
     [[nodiscard]] bool hasIndex(qsizetype i) const { return i >= 0 && i < size(); }
-    [[nodiscard]] Items items() const { return m_items ? *m_items : Items(); }
     [[nodiscard]] auto begin() const { return m_items ? m_items->cbegin() : Items::const_iterator(); }
     [[nodiscard]] auto end() const { return m_items ? m_items->cend() : Items::const_iterator(); }
 

@@ -1,0 +1,343 @@
+// The album grid with 100 and with 100,000 pictures (1,000 folders): from the scan reply to
+// the grid's first frame, from a tap on a picture to the frame that shows its mark, and one
+// fling through the grid; then the resident memory. Pictures are real JPEG files (hard links
+// to a few sources), shown through the real page, model and channel bytes, offscreen.
+#include "album/page/AlbumModel.h"
+#include "album/page/AlbumPage.h"
+#include "app/PageRegistry.h"
+#include "bridge/ContainerBridge.h"
+#include "bridge/HostBridge.h"
+#include "bridge/PageContainer.h"
+#include "channel/ChannelCodec.h"
+#include "channel/ChannelMessages.h"
+#include "channel/InProcessMessenger.h"
+#include "plugin/ScanImageConversion.h"
+#include "plugin/VessikPlivetPlugin.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace plivet;
+
+namespace {
+
+constexpr int kTaps = 15;
+
+class BenchHost : public HostBridge
+{
+public:
+    QQuickWindow window;
+    BenchHost() { window.resize(360, 640); }
+    void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override { answer(std::nullopt); }
+    void showContainer(PageContainer *container) override
+    {
+        container->setParentItem(window.contentItem());
+        container->setSize(window.size());
+    }
+    void closeContainer(const QString &, const QString &, const Params &, const std::optional<QString> &) override {}
+};
+
+// `count` picture files in `folders` folders, newest first, and the scan reply that lists
+// them. The reply's bytes are written as they go, so the bench's own side leaves no large
+// heap behind to blur the memory figure.
+struct PictureLibrary
+{
+    QTemporaryDir dir;
+    int count;
+    int folders;
+
+    PictureLibrary(int pictures, int folderCount) : count(pictures), folders(folderCount)
+    {
+        QStringList sources;
+        for (int s = 0; s < 6; ++s) {
+            QImage image(480, 360, QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(s * 60, 150, 230));
+            QPainter(&image).fillRect(40 * s, 60, 160, 160, QColor::fromHsv(s * 60 + 30, 200, 120));
+            sources << dir.filePath(u"source%1.jpg"_qs.arg(s));
+            image.save(sources.last(), "JPEG", 85);
+        }
+        for (int f = 0; f < folders; ++f)
+            QDir(dir.path()).mkpath(folderName(f));
+        for (int i = 0; i < count; ++i) {
+            if (::link(QFile::encodeName(sources[i % sources.size()]).constData(), QFile::encodeName(file(i)).constData()) != 0)
+                qFatal("cannot link %s", qPrintable(file(i)));
+        }
+    }
+
+    [[nodiscard]] static QString folderName(int f) { return u"Folder%1"_qs.arg(f, 4, 10, QChar(u'0')); }
+    [[nodiscard]] QString file(int i) const
+    {
+        return dir.filePath(folderName(i % folders) + u"/IMG_%1.jpg"_qs.arg(i, 6, 10, QChar(u'0')));
+    }
+
+    // The "scan_image_picker" reply: all pictures first, then one list per folder.
+    [[nodiscard]] QByteArray reply() const
+    {
+        const auto writePicture = [&](ChannelWriter &out, int i) {
+            const QString path = file(i);
+            out.write(ChannelValue::Map{{u"path"_qs, path}, {u"size"_qs, std::int64_t(40'000 + i)}, {u"realPath"_qs, path}});
+        };
+        ChannelWriter out;
+        out.writeByte(0); // a success envelope
+        out.writeByte(ChannelWire::Map);
+        out.writeLength(std::uint32_t(folders + 1));
+        out.write(QString(kAllImagesKey));
+        out.writeByte(ChannelWire::List);
+        out.writeLength(std::uint32_t(count));
+        for (int i = 0; i < count; ++i)
+            writePicture(out, i);
+        for (int f = 0; f < folders; ++f) {
+            out.write(folderName(f));
+            out.writeByte(ChannelWire::List);
+            out.writeLength(std::uint32_t((count - f + folders - 1) / folders));
+            for (int i = f; i < count; i += folders)
+                writePicture(out, i);
+        }
+        return out.take(); // the run checks them: the grid must show every picture
+    }
+};
+
+double ms(qint64 nanoseconds)
+{
+    return double(nanoseconds) / 1e6;
+}
+
+// CPU time of this thread: the UI thread does the decoding, the model, the layout and (with
+// the software renderer) the drawing, so this figure hardly depends on other load on the machine.
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Runs the event loop until `done` holds (checked on every frame and every 5 ms).
+bool spin(QQuickWindow &window, const std::function<bool()> &done, int timeoutMs = 60000)
+{
+    QEventLoop loop;
+    QTimer poll;
+    poll.start(5);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] { if (done()) loop.quit(); });
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, [&] { if (done()) loop.quit(); });
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+    if (!done())
+        loop.exec();
+    return done();
+}
+
+QQuickItem *cellAt(QQuickItem *grid, int row)
+{
+    const auto content = grid->property("contentItem").value<QQuickItem *>();
+    for (QQuickItem *child : content->childItems()) {
+        if (child->objectName() == u"albumCell" && child->isVisible() && child->property("index").toInt() == row)
+            return child;
+    }
+    return nullptr;
+}
+
+struct Figures
+{
+    double scanToFrame = 0;
+    double scanToFrameCpu = 0;
+    double tap = 0;
+    double tapCpu = 0;
+    int flingFrames = 0;
+    double flingMeanFrame = 0;
+    double flingWorstFrame = 0;
+    double flingMs = 0;
+    double flingDistance = 0;
+    double decodeAndConvert = 0;
+    double rssBeforeMb = 0;
+    double rssMb = 0;
+};
+
+double residentMb()
+{
+    QFile status(u"/proc/self/status"_qs);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+Figures run(BenchHost &host, InProcessMessenger &link, int count, int folders, const QString &id)
+{
+    Figures figures;
+    std::printf("preparing %d pictures in %d folders ...\n", count, folders);
+    std::fflush(stdout);
+    PictureLibrary library(count, folders);
+    QByteArray replyBytes = library.reply();
+
+    BinaryMessenger::ReplyCallback pendingReply;
+    link.hostSide().setMessageHandler(QString::fromLatin1(VessikPlivetPlugin::kChannelName),
+                                      [&](const QByteArray &, BinaryMessenger::ReplyCallback reply) { pendingReply = std::move(reply); });
+
+    PageContainer *container = ContainerBridge::instance().openPage(u"album"_qs, std::make_shared<Json>(Json::parse(R"({"maxCount":9})")), id);
+    QQuickItem *grid = container->pageItem()->findChild<QQuickItem *>(u"albumGrid"_qs);
+    spin(host.window, [&] { return bool(pendingReply); });
+    QTest::qWait(300); // the loading frame is on screen
+    figures.rssBeforeMb = residentMb();
+
+    // The first frame that shows the grid's cells ends the measure. The software render loop
+    // runs on this thread, so the frame signal arrives right after the frame.
+    QElapsedTimer clock;
+    qint64 firstFrame = -1;
+    double firstFrameCpu = 0;
+    auto frame = QObject::connect(&host.window, &QQuickWindow::frameSwapped, [&] {
+        if (firstFrame < 0 && grid->isVisible() && cellAt(grid, 5) && grid->property("count").toInt() == count + 2) {
+            firstFrame = clock.nsecsElapsed();
+            firstFrameCpu = threadCpuMs();
+        }
+    });
+    const double startCpu = threadCpuMs();
+    clock.start();
+    pendingReply(replyBytes);
+    replyBytes = QByteArray(); // the native side's copy; the channel holds its own until read
+    spin(host.window, [&] { return firstFrame >= 0; });
+    QObject::disconnect(frame);
+    if (firstFrame < 0)
+        qFatal("the grid never showed %d pictures", count);
+    figures.scanToFrame = ms(firstFrame);
+    figures.scanToFrameCpu = firstFrameCpu - startCpu;
+    QTest::qWait(500); // the first pictures decode
+
+    // Taps: each one toggles picture 3's mark; timed to the frame that shows it.
+    std::vector<double> taps;
+    std::vector<double> tapsCpu;
+    for (int i = 0; i < kTaps; ++i) {
+        QQuickItem *cell = cellAt(grid, 5);
+        QQuickItem *mark = cell->findChild<QQuickItem *>(u"checkMark"_qs);
+        const bool before = mark->property("checked").toBool();
+        const QPoint at = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2)).toPoint();
+        qint64 shownAt = -1;
+        double shownCpu = 0;
+        auto conn = QObject::connect(&host.window, &QQuickWindow::frameSwapped, [&] {
+            if (shownAt < 0 && mark->property("checked").toBool() != before) {
+                shownAt = clock.nsecsElapsed();
+                shownCpu = threadCpuMs();
+            }
+        });
+        const double tapCpu = threadCpuMs();
+        clock.restart();
+        QTest::mouseClick(&host.window, Qt::LeftButton, {}, at);
+        spin(host.window, [&] { return shownAt >= 0; });
+        taps.push_back(ms(shownAt));
+        tapsCpu.push_back(shownCpu - tapCpu);
+        QObject::disconnect(conn);
+        QTest::qWait(50);
+    }
+    figures.tap = median(taps);
+    figures.tapCpu = median(tapsCpu);
+
+    // One fling from the top, as fast as the view allows.
+    std::vector<double> intervals;
+    QElapsedTimer frameClock;
+    auto conn = QObject::connect(&host.window, &QQuickWindow::frameSwapped, [&] {
+        if (frameClock.isValid())
+            intervals.push_back(ms(frameClock.nsecsElapsed()));
+        frameClock.restart();
+    });
+    const qreal startY = grid->property("contentY").toReal();
+    clock.restart();
+    QMetaObject::invokeMethod(grid, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -grid->property("maximumFlickVelocity").toReal()));
+    spin(host.window, [&] { return clock.elapsed() > 100 && !grid->property("moving").toBool(); });
+    figures.flingMs = ms(clock.nsecsElapsed());
+    QObject::disconnect(conn);
+    figures.flingDistance = grid->property("contentY").toReal() - startY;
+    figures.flingFrames = int(intervals.size());
+    if (!intervals.empty()) {
+        double sum = 0;
+        for (double v : intervals)
+            sum += v;
+        figures.flingMeanFrame = sum / double(intervals.size());
+        figures.flingWorstFrame = *std::max_element(intervals.begin(), intervals.end());
+    }
+    QTest::qWait(300);
+    figures.rssMb = residentMb();
+
+    ContainerBridge::instance().releaseContainer(id);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::qWait(100);
+
+    // The share of the first figure that goes to reading the reply's bytes into the scan result.
+    replyBytes = library.reply();
+    const double before = threadCpuMs();
+    const ScanImageMap images = toScanImageMap(unwrapEnvelope(replyBytes));
+    figures.decodeAndConvert = threadCpuMs() - before;
+    return figures;
+}
+
+void print(const char *label, int count, const Figures &f)
+{
+    std::printf("%s (%d pictures)\n", label, count);
+    std::printf("  scan reply -> first grid frame: %9.2f ms (UI thread CPU %.2f ms, of which %.2f ms read the reply into "
+                "the scan result)\n", f.scanToFrame, f.scanToFrameCpu, f.decodeAndConvert);
+    std::printf("  tap -> next frame (median of %d): %7.2f ms (UI thread CPU %.2f ms)\n", kTaps, f.tap, f.tapCpu);
+    std::printf("  fling: %d frames in %.0f ms over %.0f px, mean frame %.2f ms, worst %.2f ms\n", f.flingFrames,
+                f.flingMs, f.flingDistance, f.flingMeanFrame, f.flingWorstFrame);
+    std::printf("  resident memory: %.1f MB before the scan reply, %.1f MB with the grid shown\n", f.rssBeforeMb, f.rssMb);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    InProcessMessenger link;
+    BinaryMessenger::setDefaultMessenger(&link.moduleSide());
+    BenchHost host;
+    ContainerBridge::instance().setHost(&host);
+    ContainerBridge::instance().registerPageBuilders({{u"album"_qs, buildAlbumPage}});
+    host.window.show();
+    if (!QTest::qWaitForWindowExposed(&host.window))
+        qFatal("the window is not exposed");
+
+    run(host, link, 100, 10, u"0"_qs); // warm-up: the first page compiles the grid's QML
+    const Figures small = run(host, link, 100, 10, u"1"_qs);
+    print("small", 100, small);
+    const Figures large = run(host, link, 100000, 1000, u"2"_qs);
+    print("large", 100000, large);
+
+    const double scanRatio = large.scanToFrame / small.scanToFrame;
+    const double tapRatio = large.tap / small.tap;
+    std::printf("ratios 100,000 / 100 (wall clock; UI thread CPU in brackets)\n");
+    std::printf("  scan -> first frame: %.2f [%.2f] (target <= 5: %s)\n", scanRatio,
+                large.scanToFrameCpu / small.scanToFrameCpu, scanRatio <= 5 ? "met" : "missed");
+    std::printf("  tap -> next frame:   %.2f [%.2f] (target <= 1.5: %s)\n", tapRatio, large.tapCpu / small.tapCpu,
+                tapRatio <= 1.5 ? "met" : "missed");
+    std::printf("  fling mean frame:    %.2f\n", large.flingMeanFrame / small.flingMeanFrame);
+    std::printf("resident memory at the end: %.1f MB (target < 150 MB at 100,000: %s)\n", large.rssMb,
+                large.rssMb < 150 ? "met" : "missed");
+    BinaryMessenger::setDefaultMessenger(nullptr);
+    return 0;
+}
