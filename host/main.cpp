@@ -106,5 +106,9 @@ int main(int argc, char **argv)
     }
     const int code = app.exec();
     delete launcher;
+    // Closed pages leave texts on the module engine's heap until it collects; the engine lives
+    // as long as the process, so collect once on the way out (the leak checker sees a clean exit).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    plivet::ContainerBridge::instance().engine()->collectGarbage();
     return code;
 }

@@ -1,10 +1,48 @@
 #include "MethodChannel.h"
 
+#include <QCoreApplication>
+
 #include <coroutine>
+#include <memory>
+#include <utility>
 
 namespace plivet {
 
 namespace {
+
+// The waiting call's side of one reply. The reply callback owns it: if the native side drops
+// the callback without calling it (a half that forgets the call, a messenger torn down), the
+// call still ends, with an error on a later turn, instead of waiting and holding its frame forever.
+class PendingReply
+{
+public:
+    PendingReply(std::coroutine_handle<> handle, QByteArray *reply, bool *dropped)
+        : m_handle(handle), m_reply(reply), m_dropped(dropped) {}
+    PendingReply(const PendingReply &) = delete;
+    PendingReply &operator=(const PendingReply &) = delete;
+    ~PendingReply()
+    {
+        if (m_answered || !QCoreApplication::instance())
+            return;
+        *m_dropped = true;
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [handle = m_handle] { handle.resume(); },
+                                  Qt::QueuedConnection);
+    }
+
+    void answer(const QByteArray &bytes)
+    {
+        if (std::exchange(m_answered, true))
+            return; // a second reply to the same call is ignored
+        *m_reply = bytes;
+        m_handle.resume();
+    }
+
+private:
+    std::coroutine_handle<> m_handle;
+    QByteArray *m_reply;
+    bool *m_dropped;
+    bool m_answered = false;
+};
 
 // Suspends until the messenger hands over the reply. The messenger never replies inside
 // send(), so resuming from the reply callback is safe.
@@ -14,23 +52,27 @@ struct ReplyAwaiter
     QString channel;
     QByteArray message;
     QByteArray reply;
+    bool dropped = false;
 
     [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle)
     {
-        messenger->send(channel, message, [this, handle](const QByteArray &bytes) {
-            reply = bytes;
-            handle.resume();
-        });
+        auto pending = std::make_shared<PendingReply>(handle, &reply, &dropped);
+        messenger->send(channel, message, [pending](const QByteArray &bytes) { pending->answer(bytes); });
     }
-    QByteArray await_resume() { return std::move(reply); }
+    // The awaiter may be copied into the coroutine's own awaitable, so the outcome travels
+    // by value rather than through the named object.
+    std::pair<QByteArray, bool> await_resume() { return {std::move(reply), dropped}; }
 };
 
 QCoro::Task<ChannelValue> invoke(BinaryMessenger *messenger, QString channel, QString method, QByteArray message)
 {
     // A named awaiter: g++ 12 mishandles the lifetime of temporaries inside co_await.
     ReplyAwaiter awaiter{messenger, channel, std::move(message), {}};
-    const QByteArray reply = co_await awaiter;
+    const auto [reply, dropped] = co_await awaiter;
+    if (dropped)
+        throw PlatformException(u"no_reply"_qs,
+                                u"The native side dropped the call of %1 on channel %2 without replying"_qs.arg(method, channel));
     if (reply.isEmpty())
         throw missingPlugin(method, channel);
     co_return unwrapEnvelope(reply);

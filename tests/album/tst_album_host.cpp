@@ -89,10 +89,10 @@ private Q_SLOTS:
             u"wait-text 本地相机 5000\nwait 500\ndump\nshot "_qs + grid + u"\n"_qs + tap(2) + tap(3) + tap(4)
                 + u"wait-text 最多选择2张图片 2000\nwait 100\nshot "_qs + selection + u"\ntap-text 下一步\nwait 500\n"_qs);
 
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QCOMPARE(shownPictures(run).mid(0, 6), pictures.newestFirst.mid(0, 6)); // newest first, after the cameras
         const QString close = u"host: close 1 result=\"%1\""_qs.arg(pictures.newestFirst[0]);
-        QVERIFY2(run.indexOf(close) > 0, qPrintable(run.lines.join(u'\n')));
+        QVERIFY2(run.indexOf(close) > 0, qPrintable(run.report()));
 
         const QImage before(grid);
         const QImage after(selection);
@@ -112,14 +112,14 @@ private Q_SLOTS:
                                           u"--pictures"_qs, pictures.dir.path(), u"--platform-android"_qs},
                                          u"wait-text 本地相机 5000\nwait 2500\ndump\n"_qs + tap(3) + tap(2)
                                              + u"tap-text 下一步\nwait 500\n"_qs);
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
         const QStringList shown = shownPictures(run);
         QCOMPARE(shown.size(), 6); // every tile has its thumbnail by now
         for (const QString &thumbnail : shown) // a thumbnail (in the host's own cache), not the picture itself
             QVERIFY(!thumbnail.isEmpty() && !thumbnail.startsWith(pictures.dir.path()));
         // The selection keeps the pictures' own files: the first tapped is picture 1.
         const QString close = u"host: close 1 result=\"%1\""_qs.arg(pictures.newestFirst[1]);
-        QVERIFY2(run.indexOf(close) > 0, qPrintable(run.lines.join(u'\n')));
+        QVERIFY2(run.indexOf(close) > 0, qPrintable(run.report()));
     }
 };
 

@@ -8,7 +8,6 @@
 
 #include <QAbstractItemModelTester>
 #include <QImage>
-#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -151,10 +150,7 @@ private Q_SLOTS:
     void cleanupTestCase()
     {
         ContainerBridge::instance().setHost(nullptr);
-        // Texts the freed pages handed to QML stay referenced from the engine's heap until it
-        // collects; collect now rather than leave them to the leak checker.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ContainerBridge::instance().engine()->collectGarbage();
+        test::collectFreedPages();
     }
 
     void loadingThenEmpty_data()

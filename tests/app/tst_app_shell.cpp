@@ -81,6 +81,11 @@ private Q_SLOTS:
     {
         ContainerBridge::instance().setHost(&m_host);
     }
+    void cleanupTestCase()
+    {
+        ContainerBridge::instance().setHost(nullptr);
+        test::collectFreedPages();
+    }
 
     // Runs first: the start-up sequence of the module, once per process.
     void startUpPrintsMarkerRegistersAndOpensTheHostsPage()

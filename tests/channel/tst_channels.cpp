@@ -117,6 +117,26 @@ private Q_SLOTS:
         QCOMPARE(errorOf<PlatformException>(first->error)->message(), u"first failed"_qs);
     }
 
+    // A native half that lets go of a call without answering ends it with an error instead of
+    // leaving it (and whoever waits on it) suspended for ever.
+    void droppedReplyEndsTheCall()
+    {
+        InProcessMessenger link;
+        std::optional<MethodResult> held;
+        MethodChannel(kChannel, &link.hostSide()).setMethodCallHandler([&](const MethodCall &, const MethodResult &result) {
+            held = result;
+        });
+        auto outcome = watch(MethodChannel(kChannel, &link.moduleSide()).invokeMethod(u"scan"_qs));
+        QVERIFY(waitUntil([&] { return held.has_value(); }));
+        held.reset();
+        QVERIFY(!outcome->done); // ended on a later turn, not inside the release
+        QVERIFY(waitUntil([&] { return outcome->done; }));
+        const auto error = errorOf<PlatformException>(outcome->error);
+        QVERIFY2(error, qPrintable(errorText(outcome->error)));
+        QCOMPARE(error->code(), u"no_reply"_qs);
+        QVERIFY(error->message().contains(u"scan"_qs) && error->message().contains(kChannel));
+    }
+
     void malformedCallIsAnsweredWithAnError()
     {
         InProcessMessenger link;

@@ -29,11 +29,7 @@ WindowHost::WindowHost()
 WindowHost::~WindowHost()
 {
     ContainerBridge::instance().setHost(nullptr);
-    // Texts the freed pages handed to QML stay referenced from the engine's heap until it
-    // collects; the engine lives as long as the process, so collect now rather than leave
-    // them for the leak checker to report.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    ContainerBridge::instance().engine()->collectGarbage();
+    test::collectFreedPages();
 }
 
 PageContainer *WindowHost::open(const QString &route, const Params &params)

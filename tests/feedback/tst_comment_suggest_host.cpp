@@ -90,7 +90,7 @@ private Q_SLOTS:
                                           uR"({"Cookie":")"_qs + cookie + uR"(","userId":7})"_qs, u"--api-base"_qs,
                                           server.address},
                                          script);
-        QVERIFY2(run.exitCode == 0, qPrintable(run.lines.join(u'\n')));
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QVERIFY(run.indexOf(u"host: close 1 result=null"_qs) > 0);
         QVERIFY(!run.lines.join(u'\n').contains(cookie));
 
@@ -138,7 +138,7 @@ private Q_SLOTS:
         const HostRun run = HostRun::run({u"--route"_qs, u"comment_suggest"_qs, u"--params"_qs, params,
                                           u"--api-base"_qs, serverUp ? server.address : closedAddress()},
                                          script);
-        QVERIFY2(run.exitCode == 0, qPrintable(run.lines.join(u'\n')));
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QVERIFY(run.linesStartingWith(u"host: close"_qs).isEmpty());
         QVERIFY(storedLines(dir.filePath(u"suggestions.jsonl"_qs)).isEmpty());
     }

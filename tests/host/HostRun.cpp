@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <cstdio>
+
 HostRun HostRun::run(const QStringList &arguments, const QString &script, int timeoutMs)
 {
     QProcess process;
@@ -20,9 +22,19 @@ HostRun HostRun::run(const QStringList &arguments, const QString &script, int ti
         process.waitForFinished();
     } else {
         result.exitCode = process.exitCode();
+        result.crashed = process.exitStatus() == QProcess::CrashExit;
     }
     result.lines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    result.errorText = QString::fromUtf8(process.readAllStandardError());
+    // A failure message is cut short by the test framework; a sanitizer report is long.
+    if (!result.succeeded())
+        std::fprintf(stderr, "-- plivet-host's standard error --\n%s\n", qPrintable(result.errorText));
     return result;
+}
+
+QString HostRun::report() const
+{
+    return u"exit code %1%2\n"_qs.arg(exitCode).arg(crashed ? u" (crashed)"_qs : QString()) + lines.join(u'\n');
 }
 
 QStringList HostRun::linesStartingWith(const QString &prefix) const

@@ -17,7 +17,7 @@ private Q_SLOTS:
         const HostRun run = HostRun::run({u"--route"_qs, u"prestige"_qs, u"--size"_qs, u"320x480"_qs},
                                          u"wait-text 出错：传递参数为空 2000\nexpect-no-text 我的专家声望\ndump\nshot "_qs
                                              + shot + u"\n"_qs);
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QCOMPARE(run.lines.value(0), u"RESIGN!!!"_qs);
         QVERIFY(run.indexOf(u"PARAMS!! null"_qs) > 0);
         QVERIFY(run.indexOf(u"PUSHED prestige"_qs) > run.indexOf(u"PARAMS!! null"_qs));
@@ -36,7 +36,7 @@ private Q_SLOTS:
         const HostRun run = HostRun::run({u"--route"_qs, u"prestige"_qs, u"--params"_qs,
                                           uR"({"cookie":"c1-secret","Cookie":"c2-secret","userId":"7"})"_qs},
                                          u"wait 300\ndump\n"_qs);
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
         const QString all = run.lines.join(u'\n');
         QVERIFY(!all.contains(u"c1-secret"_qs));
         QVERIFY(!all.contains(u"c2-secret"_qs));
@@ -49,7 +49,7 @@ private Q_SLOTS:
     {
         const HostRun run = HostRun::run({u"--route"_qs, u"prestige"_qs},
                                          u"wait-text 不存在 100\nclose\nwait 400\nexpect-text 出错：传递参数为空\nbogus-step\n"_qs);
-        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(!run.crashed && run.exitCode == 1, qPrintable(run.report()));
         QCOMPARE(run.linesStartingWith(u"host: FAILED"_qs).size(), 3);
         QVERIFY(run.indexOf(u"host: close 1 result=null"_qs) > 0);
     }
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void unknownRouteOpensNothing()
     {
         const HostRun run = HostRun::run({u"--route"_qs, u"Prestige"_qs}, u"wait 100\n"_qs);
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QVERIFY(run.indexOf(u"host: no page for route Prestige"_qs) > 0);
         QVERIFY(run.indexOf(u"PUSHED Prestige"_qs) < 0);
     }

@@ -42,7 +42,7 @@ private Q_SLOTS:
         const HostRun run = HostRun::run({u"--route"_qs, u"message_home"_qs, u"--params"_qs,
                                           u"{\"Cookie\":\""_qs + cookie + u"\",\"host\":\"http://127.0.0.1:8765\"}"_qs},
                                          script);
-        QVERIFY2(run.exitCode == 0, qPrintable(run.lines.join(u'\n')));
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
 
         // Set up from the map before the first refresh; the cookie never printed.
         const qsizetype configured = run.indexOf(u"----33333333333----"_qs);

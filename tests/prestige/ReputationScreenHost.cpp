@@ -21,8 +21,7 @@ ReputationScreenHost::ReputationScreenHost()
 
 ReputationScreenHost::~ReputationScreenHost()
 {
-    ContainerBridge::instance().engine()->collectGarbage();
-    processEvents();
+    test::collectFreedPages();
 }
 
 void ReputationScreenHost::queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer)

@@ -89,7 +89,7 @@ private Q_SLOTS:
              m_address, u"--size"_qs, u"360x640"_qs},
             u"wait-text 育儿 10000\nexpect-text 我的专家声望\nexpect-text 什么是专家声望？\nwait 2000\ndump\nshot "_qs
                 + shotFile + u"\n"_qs);
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
         const QList<Shown> shown = dumped(run);
 
         // The first category: its header, then its badges three to a row under it.
@@ -141,7 +141,7 @@ private Q_SLOTS:
         const HostRun run = HostRun::run({u"--route"_qs, u"prestige"_qs, u"--params"_qs,
                                           uR"({"cookie":"k","userId":7})"_qs, u"--api-base"_qs, closed},
                                          u"wait 1500\ndump\n"_qs);
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
         const QList<Shown> shown = dumped(run);
         const auto toast = std::find_if(shown.begin(), shown.end(),
                                         [](const Shown &s) { return s.text.startsWith(u"HttpException: "_qs); });
@@ -161,7 +161,7 @@ private Q_SLOTS:
                                           uR"({"cookie":"k","userId":7})"_qs, u"--api-base"_qs, m_address},
                                          u"wait-text 育儿 10000\ntap 28 28\nwait 500\n"_qs);
         qputenv("ASAN_OPTIONS", asan);
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QVERIFY(run.indexOf(u"host: close 1 result=null"_qs) > 0);
     }
 };

@@ -1,6 +1,9 @@
 #include "support/TestSupport.h"
 
+#include "bridge/ContainerBridge.h"
+
 #include <QElapsedTimer>
+#include <QQmlEngine>
 
 namespace plivet::test {
 
@@ -22,6 +25,13 @@ void processEvents(int turns)
 {
     for (int i = 0; i < turns; ++i)
         QCoreApplication::sendPostedEvents(), QCoreApplication::processEvents();
+}
+
+void collectFreedPages()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ContainerBridge::instance().engine()->collectGarbage();
+    processEvents();
 }
 
 } // namespace plivet::test
