@@ -216,6 +216,9 @@ QString ChannelReader::readUtf8(std::uint32_t size)
             m_pos += size;
             return cached->text;
         }
+    } else if (utf8 == m_lastLongUtf8) {
+        m_pos += size;
+        return m_lastLongText;
     }
     m_utf8.resetState();
     QString text(size, Qt::Uninitialized);
@@ -224,8 +227,12 @@ QString ChannelReader::readUtf8(std::uint32_t size)
         fail(u"text is not valid UTF-8"_qs);
     text.truncate(end - text.constData());
     m_pos += size;
-    if (cached)
+    if (cached) {
         *cached = {utf8.toByteArray(), text};
+    } else {
+        m_lastLongUtf8 = utf8; // a view into the input, which outlives the reader
+        m_lastLongText = text;
+    }
     return text;
 }
 

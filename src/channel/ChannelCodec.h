@@ -90,6 +90,11 @@ private:
     };
     static constexpr std::uint32_t kShortTextBytes = 24;
 
+    // A longer text that repeats the one just before it (a picture's "realPath" after its
+    // "path") shares that text's characters instead of holding a second copy.
+    QByteArrayView m_lastLongUtf8;
+    QString m_lastLongText;
+
     const std::uint8_t *m_begin;
     const std::uint8_t *m_pos;
     const std::uint8_t *m_end;

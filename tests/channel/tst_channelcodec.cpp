@@ -84,6 +84,10 @@ private Q_SLOTS:
         for (int i = 0; i < 500; ++i)
             shortTexts.push_back(QString::number(i * 7919 % 389));
         row("repeated and colliding short texts", shortTexts);
+        const QString longA = u"/storage/emulated/0/DCIM/Camera/IMG_20260101_000001.jpg"_qs;
+        const QString longB = u"/storage/emulated/0/DCIM/Camera/IMG_20260101_000002.jpg"_qs; // same length
+        row("long texts repeated one after another",
+            ChannelValue::List{longA, longA, longB, longA, ChannelValue::Map{{u"path"_qs, longB}, {u"realPath"_qs, longB}}});
         row("map keeps order and duplicates", ChannelValue::Map{{u"z"_qs, 1}, {u"a"_qs, 2}, {u"z"_qs, 3}});
         row("map with non-text keys", ChannelValue::Map{{1, u"one"_qs}, {nullptr, false}, {ChannelValue::List{}, 2.0}});
         row("nested mix", richValue());
