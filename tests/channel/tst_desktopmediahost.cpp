@@ -1,4 +1,4 @@
-#include "ChannelTestKit.h"
+#include "support/TaskOutcome.h"
 
 #include "channel/InProcessMessenger.h"
 #include "media/DesktopMediaHost.h"

@@ -1,7 +1,7 @@
 #include "DevServer.h"
 #include "NetTestOptions.h"
 #include "SuggestionStore.h"
-#include "TaskOutcome.h"
+#include "support/TaskOutcome.h"
 #include "common/net/NetUtil.h"
 #include "support/TestSupport.h"
 

@@ -1,5 +1,5 @@
 #include "ScriptedServer.h"
-#include "TaskOutcome.h"
+#include "support/TaskOutcome.h"
 #include "common/net/HttpClient.h"
 #include "support/TestSupport.h"
 
@@ -265,13 +265,13 @@ private Q_SLOTS:
         ScriptedServer server;
         server.setDefaultReply(silence());
         auto *client = new HttpClient(optionsFor(server.baseUrl()));
-        auto task = test::captureOutcome(client->get(u"p"_qs));
+        const auto outcome = test::watch(client->get(u"p"_qs));
         QVERIFY(test::waitUntil([&] { return !server.requests().isEmpty(); }));
 
         delete client;
-        const auto outcome = QCoro::waitFor(std::move(task));
+        QVERIFY(test::waitUntil([&] { return outcome->done; }));
 
-        const auto error = outcome.errorAs<ClientError>();
+        const auto error = outcome->errorAs<ClientError>();
         QVERIFY(error);
         QCOMPARE(error->message(), u"the HTTP client was closed"_qs);
     }

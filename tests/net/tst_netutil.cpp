@@ -1,7 +1,7 @@
 #include "NetTestOptions.h"
 #include "ScriptedServer.h"
 #include "StalledListener.h"
-#include "TaskOutcome.h"
+#include "support/TaskOutcome.h"
 #include "common/console/Console.h"
 #include "common/net/ApiSettings.h"
 #include "common/net/NetUtil.h"

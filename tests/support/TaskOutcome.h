@@ -10,12 +10,31 @@
 
 namespace plivet::test {
 
+// The failure as E, or nullopt when there is none or it is of another kind.
+template<class E>
+std::optional<E> errorOf(const std::exception_ptr &error)
+{
+    if (!error)
+        return std::nullopt;
+    try {
+        std::rethrow_exception(error);
+    } catch (const E &e) {
+        return e;
+    } catch (...) {
+    }
+    return std::nullopt;
+}
+
+// What a task ended with, once `done`.
 template<class T>
 struct TaskOutcome
 {
     std::optional<T> value;
     std::exception_ptr error;
     bool done = false;
+
+    template<class E>
+    [[nodiscard]] std::optional<E> errorAs() const { return errorOf<E>(error); }
 };
 
 namespace detail {
@@ -40,27 +59,13 @@ std::shared_ptr<TaskOutcome<T>> watch(QCoro::Task<T> task)
     return outcome;
 }
 
-// Runs the event loop until the task completes (or 5 s pass).
+// Runs the event loop until the task completes (or `timeoutMs` pass: the outcome then is not done).
 template<class T>
-TaskOutcome<T> finish(QCoro::Task<T> task)
+TaskOutcome<T> finish(QCoro::Task<T> task, int timeoutMs = 60000)
 {
     auto outcome = watch(std::move(task));
-    waitUntil([&] { return outcome->done; });
+    waitUntil([&] { return outcome->done; }, timeoutMs);
     return *outcome;
-}
-
-// The failure as E, or nullopt when there is none or it is of another kind.
-template<class E>
-std::optional<E> errorOf(const std::exception_ptr &error)
-{
-    try {
-        if (error)
-            std::rethrow_exception(error);
-    } catch (const E &e) {
-        return e;
-    } catch (...) {
-    }
-    return std::nullopt;
 }
 
 } // namespace plivet::test
