@@ -75,6 +75,9 @@ ScanImageMap toScanImageMap(ChannelValue reply)
         items.reserve(qsizetype(elements->size()));
         for (std::size_t i = 0; i < elements->size(); ++i)
             items.append(toItem((*elements)[i], *dir, qsizetype(i)));
+        // Free this directory's decoded elements now: the next directories' pictures then reuse
+        // that memory instead of claiming fresh pages (a large reply holds 100,000s of them).
+        ChannelValue::List().swap(*elements);
         result.insert(*dir, std::move(items));
     }
     return result;
