@@ -1,10 +1,5 @@
-# A host's half for page tests: containers shown in one offscreen window, close requests recorded.
-add_library(plivet_pagetestsupport STATIC ${CMAKE_CURRENT_LIST_DIR}/WindowHost.h ${CMAKE_CURRENT_LIST_DIR}/WindowHost.cpp)
-target_include_directories(plivet_pagetestsupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(plivet_pagetestsupport PUBLIC plivet_testsupport plivetcore Qt6::Quick Qt6::Test)
-
 plivet_add_test(tst_comment_suggest SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_comment_suggest.cpp
-                LIBS plivet_pagetestsupport plivet_nettestsupport)
+                LIBS plivet_nettestsupport)
 
 # The form end to end: the reference host process against the local API server process.
 plivet_add_test(tst_comment_suggest_host SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_comment_suggest_host.cpp

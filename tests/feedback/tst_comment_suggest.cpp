@@ -1,6 +1,6 @@
 #include "ScriptedServer.h"
 #include "support/TestSupport.h"
-#include "WindowHost.h"
+#include "support/WindowHost.h"
 #include "bridge/PageContainer.h"
 #include "common/console/Console.h"
 #include "common/net/ApiSettings.h"

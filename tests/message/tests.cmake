@@ -1,4 +1,4 @@
-plivet_add_test(tst_message_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_message_home.cpp LIBS plivet_pagetestsupport)
+plivet_add_test(tst_message_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_message_home.cpp)
 
 # The page end to end in the reference host: first refresh, pull-ups and a pull-down.
 plivet_add_test(tst_message_home_host SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_message_home_host.cpp

@@ -1,5 +1,5 @@
 #include "support/TestSupport.h"
-#include "WindowHost.h"
+#include "support/WindowHost.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
 #include "common/console/Console.h"

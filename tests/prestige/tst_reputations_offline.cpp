@@ -1,4 +1,4 @@
-#include "ReputationScreenHost.h"
+#include "support/WindowHost.h"
 #include "bridge/PageContainer.h"
 #include "common/console/Console.h"
 #include "common/net/ApiSettings.h"
@@ -30,13 +30,13 @@ private Q_SLOTS:
 
     void connectFailureToastsAndKeepsLoading()
     {
-        ReputationScreenHost host;
+        WindowHost host;
         host.window.show();
         ConsoleCapture console;
-        PageContainer *container = host.open(R"({"cookie":"k","userId":7})");
-        QVERIFY(waitUntil([&] { return !toastTexts(container).isEmpty(); }, 15000));
+        PageContainer *container = host.open(u"prestige"_qs, paramsFrom(R"({"cookie":"k","userId":7})"));
+        QVERIFY(waitUntil([&] { return !WindowHost::toastTexts(container).isEmpty(); }, 15000));
 
-        const QStringList toasts = toastTexts(container);
+        const QStringList toasts = WindowHost::toastTexts(container);
         QCOMPARE(toasts.size(), 1);
         QVERIFY2(toasts[0].startsWith(u"HttpException: "_qs), qPrintable(toasts[0]));
         QVERIFY(console.contains(toasts[0]));

@@ -1,4 +1,4 @@
-#include "ReputationScreenHost.h"
+#include "support/WindowHost.h"
 #include "ReputationServer.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
@@ -81,7 +81,7 @@ class TestReputationsScreen : public QObject
     Q_OBJECT
 
     ReputationServer m_server;
-    std::unique_ptr<ReputationScreenHost> m_host;
+    std::unique_ptr<WindowHost> m_host;
 
     // The 4-tag category of levels 0, 2, 0, 1, with badges that the server really serves.
     QByteArray fourTagAnswer() const
@@ -107,7 +107,7 @@ class TestReputationsScreen : public QObject
 
     PageContainer *openAndWaitFor(const QString &shows, const QByteArray &params = kParams)
     {
-        PageContainer *container = m_host->open(params);
+        PageContainer *container = m_host->open(u"prestige"_qs, paramsFrom(params));
         if (container && !waitUntil([&] { return bodySummary(container).startsWith(shows); }))
             qWarning("the body shows %s", qPrintable(bodySummary(container)));
         return container;
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QDir(DiskCacheNetworkFactory::shared().cacheDirectory()).removeRecursively();
         ApiSettings::setBaseAddress(m_server.address());
         QCOMPARE(NetUtil::instance().options().baseUrl, m_server.address() + u'/');
-        m_host = std::make_unique<ReputationScreenHost>();
+        m_host = std::make_unique<WindowHost>();
         m_host->window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&m_host->window));
     }
@@ -131,7 +131,7 @@ private Q_SLOTS:
     {
         m_server.enqueue({200, fourTagAnswer(), true});
         const qsizetype before = m_server.reputationRequests().size();
-        PageContainer *container = m_host->open(kParams);
+        PageContainer *container = m_host->open(u"prestige"_qs, paramsFrom(kParams));
         QVERIFY(waitUntil([&] { return m_server.heldCount() == 1; }));
         QCOMPARE(bodySummary(container), u"loading"_qs);
         const dev::DevHttpRequest &request = m_server.reputationRequests().value(before);
@@ -243,8 +243,8 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         ConsoleCapture console;
         const qsizetype before = m_server.reputationRequests().size();
-        PageContainer *container = m_host->open(params);
-        QCOMPARE(toastTexts(container), QStringList{toast});
+        PageContainer *container = m_host->open(u"prestige"_qs, paramsFrom(params));
+        QCOMPARE(WindowHost::toastTexts(container), QStringList{toast});
         QTest::qWait(200);
         QCOMPARE(m_server.reputationRequests().size(), before);
         QCOMPARE(NetUtil::addHeadMap, std::nullopt);
@@ -271,11 +271,11 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         ConsoleCapture console;
         m_server.enqueue({status, body});
-        PageContainer *container = m_host->open(kParams);
+        PageContainer *container = m_host->open(u"prestige"_qs, paramsFrom(kParams));
         QVERIFY(waitUntil([&] { return console.contains(u"相应之前"_qs) || console.lines().join(u'\n').contains(u"网络错误"_qs); }));
         processEvents(10);
         QTest::qWait(100);
-        const QStringList toasts = toastTexts(container);
+        const QStringList toasts = WindowHost::toastTexts(container);
         if (toast.isEmpty()) {
             QCOMPARE(toasts, QStringList());
         } else {
@@ -295,7 +295,7 @@ private Q_SLOTS:
         QCOMPARE(back->childItems().value(0)->size(), QSizeF(30, 30));
         QTest::mouseClick(&m_host->window, Qt::LeftButton, {},
                           back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
-        QCOMPARE(m_host->closed.value(m_host->closed.size() - 1), container->uniqueId());
+        QCOMPARE(m_host->closes.value(m_host->closes.size() - 1), container->uniqueId());
         QVERIFY(m_host->release(container));
     }
 
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QFETCH(bool, pageFreed);
         ConsoleCapture console;
         m_server.enqueue({status, std::nullopt, true});
-        QPointer<PageContainer> container = m_host->open(kParams);
+        QPointer<PageContainer> container = m_host->open(u"prestige"_qs, paramsFrom(kParams));
         QVERIFY(waitUntil([&] { return m_server.heldCount() == 1; }));
         QPointer<ReputationsPage> page = pageOf(container);
         if (pageFreed)
@@ -335,7 +335,7 @@ private Q_SLOTS:
         if (!pageFreed) {
             QCOMPARE(page->model()->prestigeLive.value(), std::nullopt);
             QCOMPARE(page->prestige()->revision(), 0);
-            QCOMPARE(toastTexts(container), QStringList());
+            QCOMPARE(WindowHost::toastTexts(container), QStringList());
             QVERIFY(m_host->release(container));
         }
     }

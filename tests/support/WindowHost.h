@@ -3,6 +3,7 @@
 #include "bridge/HostBridge.h"
 
 #include <QPointer>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QStringList>
 
@@ -16,7 +17,8 @@ namespace plivet::test {
 [[nodiscard]] Params paramsFrom(const QByteArray &json);
 
 // The host's half for page tests: every container goes into one offscreen window of a phone's
-// size, and every close request is recorded. Routes are the module's own page registry.
+// size, and every close request is recorded. Routes are the module's own page registry. On
+// destruction it collects the freed pages (see collectFreedPages).
 class WindowHost : public HostBridge
 {
 public:
@@ -30,7 +32,7 @@ public:
 
     // Taps the middle of `item`.
     void tap(const QQuickItem *item);
-    // Texts of the toasts now in the container's overlay, oldest first.
+    // Texts of the toasts now shown in the container's overlay, oldest first.
     [[nodiscard]] static QStringList toastTexts(const PageContainer *container);
 
     QQuickWindow window;
@@ -44,5 +46,9 @@ public:
 private:
     int m_lastId = 0;
 };
+
+// The visible items under `root` with that object name, in tree order.
+[[nodiscard]] QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name);
+[[nodiscard]] QQuickItem *itemNamed(QQuickItem *root, const QString &name);
 
 } // namespace plivet::test

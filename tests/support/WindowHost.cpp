@@ -1,4 +1,4 @@
-#include "WindowHost.h"
+#include "support/WindowHost.h"
 
 #include "support/TestSupport.h"
 #include "app/PageRegistry.h"
@@ -59,10 +59,8 @@ void WindowHost::tap(const QQuickItem *item)
 QStringList WindowHost::toastTexts(const PageContainer *container)
 {
     QStringList texts;
-    for (const QQuickItem *entry : container->overlay()->childItems()) {
-        if (const auto *text = entry->findChild<QQuickItem *>(u"toastText"_qs))
-            texts << text->property("text").toString();
-    }
+    for (const QQuickItem *text : itemsNamed(container->overlay(), u"toastText"_qs))
+        texts << text->property("text").toString();
     return texts;
 }
 
@@ -81,6 +79,33 @@ void WindowHost::closeContainer(const QString &uniqueId, const QString &, const 
                                 const std::optional<QString> &)
 {
     closes << uniqueId;
+}
+
+namespace {
+
+void collectNamed(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)
+{
+    if (!item->isVisible())
+        return;
+    if (item->objectName() == name)
+        out << item;
+    for (QQuickItem *child : item->childItems())
+        collectNamed(child, name, out);
+}
+
+} // namespace
+
+QList<QQuickItem *> itemsNamed(QQuickItem *root, const QString &name)
+{
+    QList<QQuickItem *> out;
+    if (root)
+        collectNamed(root, name, out);
+    return out;
+}
+
+QQuickItem *itemNamed(QQuickItem *root, const QString &name)
+{
+    return itemsNamed(root, name).value(0);
 }
 
 } // namespace plivet::test
