@@ -77,10 +77,17 @@ int main(int argc, char **argv)
     DesktopHost host(options->size, start);
     plivet::setHostBridge(&host);
 
+    // The launcher's items come from the module's engine, which the module frees when the
+    // event loop ends: the launcher goes first.
+    QQuickWindow *launcher = nullptr;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &app, [&launcher] {
+        delete launcher;
+        launcher = nullptr;
+    });
+
     // The module starts exactly as a phone's host starts it.
     plivet::main();
 
-    QQuickWindow *launcher = nullptr;
     if (!options->route) {
         launcher = showLauncher(&host, plivet::ApiSettings::baseAddress(), options->size);
         if (!launcher)
@@ -105,11 +112,5 @@ int main(int argc, char **argv)
     } else {
         QObject::connect(&host, &DesktopHost::allContainersClosed, &app, &QGuiApplication::quit);
     }
-    const int code = app.exec();
-    delete launcher;
-    // Closed pages leave texts on the module engine's heap until it collects; the engine lives
-    // as long as the process, so collect once on the way out (the leak checker sees a clean exit).
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    plivet::ContainerBridge::instance().engine()->collectGarbage();
-    return code;
+    return app.exec();
 }

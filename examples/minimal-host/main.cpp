@@ -39,6 +39,8 @@ bool tapText(QQuickWindow &window, const QString &text)
     QQuickItem *item = visibleItemWithText(window.contentItem(), text);
     if (!item)
         return false;
+    std::printf("minimal-host: tapping %s\n", qPrintable(text));
+    std::fflush(stdout);
     const QPointF at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
         const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
@@ -88,11 +90,8 @@ int main(int argc, char **argv)
     QTimer poll;
     poll.setInterval(50);
     QObject::connect(&poll, &QTimer::timeout, &app, [&] {
-        if (tapText(host.window(), tap)) {
-            std::printf("minimal-host: tapped %s\n", qPrintable(tap));
-            std::fflush(stdout);
+        if (tapText(host.window(), tap))
             poll.stop();
-        }
     });
     bool firstFrameSeen = false;
     QObject::connect(&host.window(), &QQuickWindow::frameSwapped, &app, [&] {

@@ -7,6 +7,7 @@
 #include "common/console/Console.h"
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
 
+#include <QCoreApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -22,13 +23,19 @@ QQmlEngine *ContainerBridge::engine()
 {
     if (!m_engine) {
         m_engine = new QQmlEngine(this);
+        m_ownsEngine = true;
         prepareEngine(m_engine);
+        if (auto *app = QCoreApplication::instance())
+            connect(app, &QCoreApplication::aboutToQuit, this, &ContainerBridge::shutDown, Qt::UniqueConnection);
     }
     return m_engine;
 }
 
 void ContainerBridge::setEngine(QQmlEngine *engine)
 {
+    if (m_ownsEngine && m_engine != engine)
+        delete m_engine;
+    m_ownsEngine = false;
     m_engine = engine;
     prepareEngine(engine);
 }
@@ -136,6 +143,22 @@ void ContainerBridge::releaseContainer(const QString &uniqueId)
     container->disposePage();
     container->setParentItem(nullptr);
     container->deleteLater();
+}
+
+void ContainerBridge::shutDown()
+{
+    const QList<QPointer<PageContainer>> open = m_containers.values();
+    m_containers.clear();
+    m_results.clear();
+    for (const QPointer<PageContainer> &container : open) {
+        if (container) {
+            container->disposePage();
+            delete container.data();
+        }
+    }
+    if (m_ownsEngine)
+        delete m_engine.data();
+    m_ownsEngine = false;
 }
 
 PageContainer *ContainerBridge::container(const QString &uniqueId) const

@@ -67,6 +67,11 @@ public:
     // Asks the host to close the container that holds `context`. Returns at once.
     static void closePage(const QQuickItem *context);
 
+    // The application's event loop has ended: every open page is disposed and freed, and the
+    // engine the bridge made goes with them, while the application object still exists. Its
+    // picture-loading threads then stop here instead of racing the process's exit.
+    void shutDown();
+
 private:
     friend class Navigator;
     ContainerBridge() = default;
@@ -77,6 +82,7 @@ private:
 
     HostBridge *m_host = nullptr;
     QPointer<QQmlEngine> m_engine;
+    bool m_ownsEngine = false;
     std::vector<std::pair<QString, PageBuilder>> m_builders;
     RoutePushedObserver m_observer;
     QHash<QString, QPointer<PageContainer>> m_containers;

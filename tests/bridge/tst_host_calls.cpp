@@ -3,12 +3,15 @@
 #include "support/TestSupport.h"
 #include "support/WindowHost.h"
 
+#include "bridge/ContainerBridge.h"
 #include "bridge/Page.h"
 #include "common/console/Console.h"
 
 #include <plivet/Pages.h>
 
 #include <QPointer>
+#include <QQmlEngine>
+#include <QTimer>
 #include <QtTest>
 
 using namespace plivet;
@@ -69,6 +72,26 @@ private slots:
         releaseContainer(u"3"_qs);
         releaseContainer(u"3"_qs);
         QVERIFY(test::waitUntil([&] { return item.isNull(); }));
+    }
+
+    // A host whose event loop ends with a page still open: the page and the engine that made it
+    // are freed while the application object exists, so no QML thread outlives the app.
+    void endingTheEventLoopFreesOpenPages()
+    {
+        test::WindowHost host;
+        QPointer<QQuickItem> item = openPage(u"comment_suggest"_qs, std::make_shared<Json>(Json::object()), u"9"_qs);
+        QVERIFY(item);
+        QPointer<QQmlEngine> engine = ContainerBridge::instance().engine();
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QVERIFY(item.isNull());
+        QVERIFY(engine.isNull());
+        QCOMPARE(ContainerBridge::instance().container(u"9"_qs), nullptr);
+        // A later open still works, on a new engine.
+        QPointer<QQuickItem> again = openPage(u"comment_suggest"_qs, std::make_shared<Json>(Json::object()), u"9"_qs);
+        QVERIFY(again);
+        releaseContainer(u"9"_qs);
+        QVERIFY(test::waitUntil([&] { return again.isNull(); }));
     }
 };
 
