@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTextStream>
@@ -194,6 +195,16 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
         input->forceActiveFocus();
         const int cursor = input->property("cursorPosition").toInt();
         QMetaObject::invokeMethod(input, "insert", Q_ARG(int, cursor), Q_ARG(QString, unescapeNewlines(text)));
+    } else if (command == u"preedit"_qs) {
+        // What an input method sends while a word is being composed: shown, not yet committed.
+        const auto [hint, text] = head(rest);
+        QQuickItem *input = ItemInspector(front()).inputWithHint(hint);
+        if (!input)
+            co_return fail(line, u"no visible input with this hint"_qs);
+        input->forceActiveFocus();
+        const QString composing = unescapeNewlines(text);
+        QInputMethodEvent event(composing, {{QInputMethodEvent::Cursor, int(composing.size()), 1, {}}});
+        QCoreApplication::sendEvent(input, &event);
     } else if (command == u"close"_qs) {
         if (m_host)
             m_host->closeFront();
