@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QTextCharFormat>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTextStream>
@@ -203,7 +204,10 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
             co_return fail(line, u"no visible input with this hint"_qs);
         input->forceActiveFocus();
         const QString composing = unescapeNewlines(text);
-        QInputMethodEvent event(composing, {{QInputMethodEvent::Cursor, int(composing.size()), 1, {}}});
+        QTextCharFormat underline; // input methods mark the word they compose
+        underline.setFontUnderline(true);
+        QInputMethodEvent event(composing, {{QInputMethodEvent::TextFormat, 0, int(composing.size()), underline},
+                                            {QInputMethodEvent::Cursor, int(composing.size()), 1, {}}});
         QCoreApplication::sendEvent(input, &event);
     } else if (command == u"close"_qs) {
         if (m_host)
