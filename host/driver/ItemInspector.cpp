@@ -40,11 +40,14 @@ std::optional<ItemInspector::Kind> kindOf(QQuickItem *item)
     return std::nullopt;
 }
 
-// What a screen reader says for the item: its own element, or the control it labels.
+// What a screen reader says for the item: its own element, the element it is folded into
+// (a label marked ignored inside a button or a toast), or the control it lies in.
 void addAccessible(QQuickItem *item, plivet::Json &out)
 {
-    QAccessibleInterface *iface = accessible::insideIgnored(item) ? nullptr : QAccessible::queryAccessibleInterface(item);
-    if (!iface || !iface->isValid()) {
+    QAccessibleInterface *iface = nullptr;
+    if (accessible::insideIgnored(item)) {
+        iface = accessible::owner(item);
+    } else if (iface = QAccessible::queryAccessibleInterface(item); !iface || !iface->isValid()) {
         iface = accessible::owner(item);
         if (iface && !accessible::isActionable(iface->role()))
             iface = nullptr; // a page or a list around it does not speak for the item

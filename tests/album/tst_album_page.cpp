@@ -528,7 +528,7 @@ private Q_SLOTS:
                    && std::abs(a.blue() - b.blue()) <= tolerance;
         };
         QVERIFY2(near(at(12, 7), pictureColor, 6), qPrintable(at(12, 7).name() + u" vs "_qs + pictureColor.name()));
-        QVERIFY2(near(at(3, 12), QColor(0x9E, 0x9E, 0x9E), 24), qPrintable(at(3, 12).name()));
+        QVERIFY2(near(at(2, 12), QColor(0x9E, 0x9E, 0x9E), 24), qPrintable(at(2, 12).name()));
     }
 };
 

@@ -62,6 +62,13 @@ QStringList storedLines(const QString &path)
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// A text field of a stored suggestion line.
+QString storedField(const QString &line, const char *key)
+{
+    const auto json = plivet::parseJson(line.toStdString());
+    return json && json->contains(key) ? QString::fromStdString(json->at(key).get<std::string>()) : QString();
+}
+
 } // namespace
 
 class TestCommentSuggestHost : public QObject
@@ -96,12 +103,9 @@ private Q_SLOTS:
 
         const QStringList stored = storedLines(dir.filePath(u"suggestions.jsonl"_qs));
         QCOMPARE(stored.size(), 1);
-        const auto line = plivet::parseJson(stored[0].toStdString());
-        QVERIFY(line);
-        QCOMPARE(QString::fromStdString(line->at("content").get<std::string>()), u"  你好\n世界  "_qs);
-        QCOMPARE(QString::fromStdString(line->at("phone").get<std::string>()), u"13800000000"_qs);
-        QCOMPARE(QString::fromStdString(line->at("cookie").get<std::string>()),
-                 plivet::dev::SuggestionStore::cookieFingerprint(cookie.toUtf8()));
+        QCOMPARE(storedField(stored[0], "content"), u"  你好\n世界  "_qs);
+        QCOMPARE(storedField(stored[0], "phone"), u"13800000000"_qs);
+        QCOMPARE(storedField(stored[0], "cookie"), plivet::dev::SuggestionStore::cookieFingerprint(cookie.toUtf8()));
         QCOMPARE(QImage(shotPath(u"comment_suggest_typed.png"_qs)).size(), QSize(360, 640));
     }
 
@@ -130,10 +134,8 @@ private Q_SLOTS:
 
         const QStringList stored = storedLines(dir.filePath(u"suggestions.jsonl"_qs));
         QCOMPARE(stored.size(), 1);
-        const auto line = plivet::parseJson(stored[0].toStdString());
-        QVERIFY(line);
-        QCOMPARE(QString::fromStdString(line->at("content").get<std::string>()), u"我想提个建议"_qs);
-        QCOMPARE(QString::fromStdString(line->at("phone").get<std::string>()), u"1380000"_qs);
+        QCOMPARE(storedField(stored[0], "content"), u"我想提个建议"_qs);
+        QCOMPARE(storedField(stored[0], "phone"), u"1380000"_qs);
 
         QStringList announced; // "kind role a11y" of every dumped item that a screen reader names
         for (const QString &dumped : run.linesStartingWith(u"dump: "_qs)) {

@@ -24,16 +24,16 @@ Item {
         ShapePath {
             objectName: "checkHalo"
             strokeColor: mark.checked ? "transparent" : "#40000000"
-            strokeWidth: 3.6
+            strokeWidth: 3.2
             fillColor: "transparent"
-            PathAngleArc { centerX: 12; centerY: 12; radiusX: 9; radiusY: 9; startAngle: 0; sweepAngle: 360 }
+            PathAngleArc { centerX: 12; centerY: 12; radiusX: 10; radiusY: 10; startAngle: 0; sweepAngle: 360 }
         }
         ShapePath {
             objectName: "checkCircle"
             strokeColor: mark.checked ? "transparent" : mark.outlineColor
             strokeWidth: 2
             fillColor: mark.checked ? "#FFFFD740" : "transparent"
-            PathAngleArc { centerX: 12; centerY: 12; radiusX: 9; radiusY: 9; startAngle: 0; sweepAngle: 360 }
+            PathAngleArc { centerX: 12; centerY: 12; radiusX: 10; radiusY: 10; startAngle: 0; sweepAngle: 360 }
         }
         ShapePath {
             objectName: "checkTick"
@@ -42,7 +42,7 @@ Item {
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap
             joinStyle: ShapePath.RoundJoin
-            PathSvg { path: "M7.6 12.2 L10.6 15.2 L16.4 9.2" }
+            PathSvg { path: "M7.2 12.4 L10.6 15.8 L17 9.2" }
         }
     }
 }
