@@ -110,6 +110,15 @@ void DesktopHost::closeContainer(const QString &uniqueId, const QString &, const
     animateClose(*slot);
 }
 
+void DesktopHost::setContainerTitle(const QString &uniqueId, const QString &title)
+{
+    Slot *slot = slotFor(uniqueId);
+    if (!slot || !slot->window || slot->window->title() == title)
+        return;
+    slot->window->setTitle(title);
+    hostLine(u"host: title %1 %2"_qs.arg(uniqueId, title));
+}
+
 void DesktopHost::closeFront()
 {
     for (auto it = m_slots.rbegin(); it != m_slots.rend(); ++it) {

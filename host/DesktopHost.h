@@ -37,6 +37,8 @@ public:
     void showContainer(QQuickItem *container, const QString &uniqueId, const QString &pageName) override;
     void closeContainer(const QString &uniqueId, const QString &pageName, const plivet::Params &params,
                         const std::optional<QString> &result) override;
+    // The page's title becomes its window's title.
+    void setContainerTitle(const QString &uniqueId, const QString &title) override;
 
 Q_SIGNALS:
     void allContainersClosed();

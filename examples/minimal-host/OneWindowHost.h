@@ -50,6 +50,9 @@ public:
         std::fflush(stdout);
     }
 
+    // The page's title, offered when it shows and whenever it changes.
+    void setContainerTitle(const QString &, const QString &title) override { m_window.setTitle(title); }
+
     // The page is done: take it off screen, hand the container back, and end the app.
     void closeContainer(const QString &uniqueId, const QString &pageName, const plivet::Params &,
                         const std::optional<QString> &result) override

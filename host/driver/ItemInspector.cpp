@@ -1,5 +1,7 @@
 #include "ItemInspector.h"
 
+#include "AccessibleItems.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -9,7 +11,23 @@ namespace plivethost {
 
 namespace {
 
-std::optional<ItemInspector::Kind> kindOf(const QQuickItem *item)
+bool showsText(const QQuickItem *item)
+{
+    return item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit") || item->inherits("QQuickText");
+}
+
+// A tappable item is a control of its own unless a text says what it does: the text is then
+// what the dump lists (a MouseArea inside a "取消" label).
+bool isControl(QQuickItem *item)
+{
+    if (!accessible::reactsToTaps(item) || accessible::insideIgnored(item))
+        return false;
+    const QAccessibleInterface *owner = accessible::owner(item);
+    const auto *ownerItem = owner ? qobject_cast<const QQuickItem *>(owner->object()) : nullptr;
+    return !ownerItem || !showsText(ownerItem);
+}
+
+std::optional<ItemInspector::Kind> kindOf(QQuickItem *item)
 {
     if (item->inherits("QQuickTextInput") || item->inherits("QQuickTextEdit"))
         return ItemInspector::Kind::Input;
@@ -17,7 +35,27 @@ std::optional<ItemInspector::Kind> kindOf(const QQuickItem *item)
         return ItemInspector::Kind::Text;
     if (item->inherits("QQuickImage"))
         return ItemInspector::Kind::Image;
+    if (isControl(item))
+        return ItemInspector::Kind::Control;
     return std::nullopt;
+}
+
+// What a screen reader says for the item: its own element, the element it is folded into
+// (a label marked ignored inside a button or a toast), or the control it lies in.
+void addAccessible(QQuickItem *item, plivet::Json &out)
+{
+    QAccessibleInterface *iface = nullptr;
+    if (accessible::insideIgnored(item)) {
+        iface = accessible::owner(item);
+    } else if (iface = QAccessible::queryAccessibleInterface(item); !iface || !iface->isValid()) {
+        iface = accessible::owner(item);
+        if (iface && !accessible::isActionable(iface->role()))
+            iface = nullptr; // a page or a list around it does not speak for the item
+    }
+    out["role"] = iface ? accessible::roleName(iface->role()).toStdString() : "none";
+    out["a11y"] = iface ? iface->text(QAccessible::Name).toStdString() : "";
+    if (iface && iface->state().checkable)
+        out["checked"] = bool(iface->state().checked);
 }
 
 QString colorText(const QVariant &value)
@@ -61,6 +99,7 @@ std::vector<ItemInspector::Shown> ItemInspector::shownItems() const
     std::vector<Shown> out;
     if (!m_window)
         return out;
+    accessible::switchOn();
     const QRectF windowRect(QPointF(0, 0), m_window->size());
     collect(m_window->contentItem(), 1.0, windowRect, out);
     return out;
@@ -75,7 +114,7 @@ QQuickItem *ItemInspector::topmostWithText(const QString &text) const
 {
     QQuickItem *found = nullptr;
     for (const Shown &shown : shownItems()) {
-        if (shown.kind != Kind::Image && shownText(shown) == text)
+        if ((shown.kind == Kind::Text || shown.kind == Kind::Input) && shownText(shown) == text)
             found = shown.item;
     }
     return found;
@@ -111,12 +150,16 @@ plivet::Json ItemInspector::describe(const Shown &shown)
         out["kind"] = "image";
         out["source"] = item->property("source").toUrl().toString().toStdString();
         break;
+    case Kind::Control:
+        out["kind"] = "control";
+        break;
     }
+    addAccessible(item, out);
     out["x"] = std::lround(shown.rect.x());
     out["y"] = std::lround(shown.rect.y());
     out["w"] = std::lround(shown.rect.width());
     out["h"] = std::lround(shown.rect.height());
-    if (shown.kind != Kind::Image) {
+    if (shown.kind == Kind::Text || shown.kind == Kind::Input) {
         out["color"] = colorText(item->property("color")).toStdString();
         out["pixelSize"] = item->property("font").value<QFont>().pixelSize();
     }

@@ -10,11 +10,12 @@
 namespace plivethost {
 
 // Reads what a window shows, as a person sees it: visible items (effectively visible, not
-// transparent, not clipped away), in paint order (later = on top).
+// transparent, not clipped away), in paint order (later = on top). Tappable items that show
+// no text of their own (icons, tiles, framed areas) are listed as controls.
 class ItemInspector
 {
 public:
-    enum class Kind { Text, Image, Input };
+    enum class Kind { Text, Image, Input, Control };
 
     struct Shown
     {
@@ -29,6 +30,7 @@ public:
     // The topmost visible item that shows exactly `text` (a text, or an input's content).
     [[nodiscard]] QQuickItem *topmostWithText(const QString &text) const;
     // The visible input whose placeholder is `hint`.
+    // (An input method's uncommitted word is not part of an input's text.)
     [[nodiscard]] QQuickItem *inputWithHint(const QString &hint) const;
 
     [[nodiscard]] static QString shownText(const Shown &shown);

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QDir>
+#include <QInputMethodEvent>
+#include <QTextCharFormat>
 #include <QQuickWindow>
 #include <QTest>
 #include <QTextStream>
@@ -47,6 +49,24 @@ bool textAndNumber(const QString &rest, QString *text, int *number)
 QString unescapeNewlines(QString text)
 {
     return text.replace(u"\\n"_qs, u"\n"_qs);
+}
+
+// As a keyboard types: inserted at the cursor.
+void typeInto(QQuickItem *input, const QString &text)
+{
+    const int cursor = input->property("cursorPosition").toInt();
+    QMetaObject::invokeMethod(input, "insert", Q_ARG(int, cursor), Q_ARG(QString, text));
+}
+
+// What an input method sends while a word is being composed: shown, underlined, not yet part
+// of the input's text.
+void composeIn(QQuickItem *input, const QString &word)
+{
+    QTextCharFormat underline;
+    underline.setFontUnderline(true);
+    QInputMethodEvent event(word, {{QInputMethodEvent::TextFormat, 0, int(word.size()), underline},
+                                   {QInputMethodEvent::Cursor, int(word.size()), 1, {}}});
+    QCoreApplication::sendEvent(input, &event);
 }
 
 } // namespace
@@ -186,14 +206,16 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
             co_return fail(line, u"drag takes X1 Y1 X2 Y2 MS"_qs);
         co_await drag(QPointF(n[0].toDouble(), n[1].toDouble()), QPointF(n[2].toDouble(), n[3].toDouble()),
                       n[4].toInt());
-    } else if (command == u"type-hint"_qs) {
+    } else if (command == u"type-hint"_qs || command == u"preedit"_qs) {
         const auto [hint, text] = head(rest);
         QQuickItem *input = ItemInspector(front()).inputWithHint(hint);
         if (!input)
             co_return fail(line, u"no visible input with this hint"_qs);
         input->forceActiveFocus();
-        const int cursor = input->property("cursorPosition").toInt();
-        QMetaObject::invokeMethod(input, "insert", Q_ARG(int, cursor), Q_ARG(QString, unescapeNewlines(text)));
+        if (command == u"type-hint"_qs)
+            typeInto(input, unescapeNewlines(text));
+        else
+            composeIn(input, unescapeNewlines(text));
     } else if (command == u"close"_qs) {
         if (m_host)
             m_host->closeFront();

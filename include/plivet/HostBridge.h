@@ -40,6 +40,14 @@ public:
     // handed over; a plain close has none. May be called more than once for one container.
     virtual void closeContainer(const QString &uniqueId, const QString &pageName, const Params &params,
                                 const std::optional<QString> &result) = 0;
+
+    // The title of the page in a container, offered once it is shown and again whenever it
+    // changes; a host may show it (window title, native navigation bar) or ignore it.
+    virtual void setContainerTitle(const QString &uniqueId, const QString &title)
+    {
+        Q_UNUSED(uniqueId);
+        Q_UNUSED(title);
+    }
 };
 
 } // namespace plivet

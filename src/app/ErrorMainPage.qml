@@ -3,6 +3,7 @@ import QtQuick
 // No title bar; the message centred in the default text style.
 Item {
     property string message
+    property int textSize: 14
 
     Text {
         objectName: "errorMessage"
@@ -10,7 +11,9 @@ Item {
         width: Math.min(implicitWidth, parent.width - 32)
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
-        font.pixelSize: 14
+        font.pixelSize: parent.textSize
         text: parent.message
+        Accessible.role: Accessible.StaticText
+        Accessible.name: text
     }
 }

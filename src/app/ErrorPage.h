@@ -14,10 +14,12 @@ class ErrorPage : public Page
     QML_ELEMENT
     QML_UNCREATABLE("Made by the page registry")
     Q_PROPERTY(QString message READ message CONSTANT)
+    Q_PROPERTY(QString title READ title CONSTANT)
 public:
     explicit ErrorPage(QString message, QObject *parent = nullptr) : Page(parent), m_message(std::move(message)) {}
 
     [[nodiscard]] QString message() const { return m_message; }
+    [[nodiscard]] static QString title() { return u"出错页面"_qs; }
     [[nodiscard]] QUrl source() const override { return QUrl(u"qrc:/Plivet/src/app/ErrorPage.qml"_qs); }
 
     // The Chinese text shown for a builder's failure.

@@ -5,10 +5,17 @@ import Plivet
 Rectangle {
     id: root
     required property ErrorPage page
+    // The application title; the container offers it to the host.
+    readonly property string title: page.title
+    // The plain look's body text; toasts over this page take it.
+    readonly property int bodyTextSize: Theme.plainBodyTextSize
     color: "#FFFFFFFF"
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
 
     ErrorMainPage {
         anchors.fill: parent
         message: root.page.message
+        textSize: root.bodyTextSize
     }
 }

@@ -128,10 +128,19 @@ PageContainer *ContainerBridge::openPage(const QString &pageName, const Params &
     m_results.insert(uniqueId, result);
     if (m_host)
         m_host->showContainer(container, uniqueId, pageName);
+    offerTitle(container);
+    connect(container, &PageContainer::titleChanged, this, [this, container] { offerTitle(container); });
     if (m_observer)
         m_observer(pageName, uniqueId, params, container->page(), result);
     container->page()->initState(container->pageItem());
     return container;
+}
+
+void ContainerBridge::offerTitle(const PageContainer *container)
+{
+    const QString title = container->title();
+    if (m_host && !title.isEmpty())
+        m_host->setContainerTitle(container->uniqueId(), title);
 }
 
 void ContainerBridge::releaseContainer(const QString &uniqueId)

@@ -76,6 +76,7 @@ private:
     friend class Navigator;
     ContainerBridge() = default;
     void requestClose(PageContainer *container, const std::optional<QString> &result);
+    void offerTitle(const PageContainer *container);
     std::unique_ptr<Page> buildPage(const QString &pageName, const Params &params, const QString &uniqueId);
     PageContainer *makeContainer(const QString &pageName, const Params &params, const QString &uniqueId,
                                  std::unique_ptr<Page> page);

@@ -2,6 +2,8 @@
 
 #include "Page.h"
 
+#include <QMetaMethod>
+
 namespace plivet {
 
 PageContainer::PageContainer(QString pageName, Params params, QString uniqueId, Page *page, QQuickItem *pageItem)
@@ -21,6 +23,24 @@ PageContainer::PageContainer(QString pageName, Params params, QString uniqueId, 
         pageItem->setParent(this);
     }
     m_overlay->setObjectName(u"overlay"_qs);
+    followTitle();
+}
+
+void PageContainer::followTitle()
+{
+    if (!m_pageItem)
+        return;
+    const QMetaObject *meta = m_pageItem->metaObject();
+    const int index = meta->indexOfProperty("title");
+    if (index < 0 || !meta->property(index).hasNotifySignal())
+        return;
+    const QMetaMethod changed = QMetaMethod::fromSignal(&PageContainer::titleChanged);
+    connect(m_pageItem, meta->property(index).notifySignal(), this, changed);
+}
+
+QString PageContainer::title() const
+{
+    return m_pageItem ? m_pageItem->property("title").toString() : QString();
 }
 
 PageContainer::~PageContainer()

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] Page *page() const { return m_page; }
     [[nodiscard]] QQuickItem *pageItem() const { return m_pageItem; }
     [[nodiscard]] OverlayLayer *overlay() const { return m_overlay; }
+    // The page's title: its view's `title` property, empty when the view has none.
+    [[nodiscard]] QString title() const;
 
     // The container that holds `context`, or nullptr.
     [[nodiscard]] static PageContainer *of(const QQuickItem *context);
@@ -34,10 +36,15 @@ public:
     // Runs the page's dispose once; later calls do nothing.
     void disposePage();
 
+Q_SIGNALS:
+    void titleChanged();
+
 protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
+    void followTitle();
+
     QString m_pageName;
     Params m_params;
     QString m_uniqueId;

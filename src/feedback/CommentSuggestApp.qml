@@ -10,8 +10,12 @@ Rectangle {
     required property CommentSuggest page
     readonly property string title: page.title
     readonly property color splashColor: Qt.rgba(1, 1, 1, 0.1)
+    // The plain look's body text; toasts over this page take it.
+    readonly property int bodyTextSize: Theme.plainBodyTextSize
 
     color: "#FFFFFFFF"
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
 
     CommentSuggestForm {
         anchors.fill: parent

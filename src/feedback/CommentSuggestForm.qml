@@ -82,6 +82,7 @@ Item {
                         color: form.inkColor
                         font.pixelSize: 14
                         background: null
+                        Accessible.name: placeholderText
                         onTextChanged: form.page.state.suggestionController.text = text
                     }
                 }
@@ -112,12 +113,14 @@ Item {
                     color: form.inkColor
                     font.pixelSize: 14
                     background: null
+                    Accessible.name: placeholderText
                     onTextChanged: form.page.state.contactController.text = text
                 }
                 Rectangle {
                     anchors.left: parent.left
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
+                    Accessible.ignored: true
                     height: 1
                     color: form.lineColor
                 }
@@ -136,6 +139,9 @@ Item {
                 color: "transparent"
                 border.width: 1.5
                 border.color: form.inkColor
+                Accessible.role: Accessible.Button
+                Accessible.name: submitLabel.text
+                Accessible.onPressAction: form.page.state.confirmClick()
 
                 Rectangle {
                     anchors.fill: parent
@@ -146,6 +152,7 @@ Item {
                     id: submitLabel
                     anchors.centerIn: parent
                     text: "提交"
+                    Accessible.ignored: true // the button says it
                     color: form.inkColor
                     font.pixelSize: 14
                 }

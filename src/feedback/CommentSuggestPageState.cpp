@@ -1,6 +1,7 @@
 #include "CommentSuggestPageState.h"
 
 #include "CommentSuggestPage.h"
+#include "PendingInputCommit.h"
 #include "bridge/ContainerBridge.h"
 #include "common/console/Console.h"
 #include "common/net/NetUtil.h"
@@ -41,6 +42,8 @@ void _CommentSuggestPageState::confimSuggestInfo()
     config.nativeCookie = params && params->is_object() ? *params : Json::object();
     NetUtil::instance().setConfig(config);
 
+    // A word still being composed in an input method belongs to what the user typed.
+    commitPendingInput(m_context);
     // Both texts exactly as typed: not trimmed, not checked.
     Json body = Json::object();
     body["content"] = toStd(m_suggestionController->text());

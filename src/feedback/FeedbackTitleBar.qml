@@ -18,6 +18,9 @@ Rectangle {
         objectName: "navBack"
         width: 48
         height: parent.height
+        Accessible.role: Accessible.Button
+        Accessible.name: "返回"
+        Accessible.onPressAction: bar.backTapped()
 
         Rectangle {
             anchors.centerIn: parent
@@ -29,6 +32,7 @@ Rectangle {
         }
         TintedIcon {
             objectName: "navBackIcon"
+            Accessible.ignored: true
             anchors.centerIn: parent
             width: 24
             height: 24
@@ -49,5 +53,7 @@ Rectangle {
         text: bar.title
         color: bar.foreground
         font.pixelSize: 16
+        Accessible.role: Accessible.Heading
+        Accessible.name: text
     }
 }

@@ -3,6 +3,7 @@ plivet_part(SOURCES
     CommentSuggestPage.h CommentSuggestPage.cpp
     CommentSuggestPageState.h CommentSuggestPageState.cpp
     TextInputController.h
+    PendingInputCommit.h PendingInputCommit.cpp
     TintedIcon.h TintedIcon.cpp
     QML CommentSuggestApp.qml CommentSuggestForm.qml FeedbackTitleBar.qml
     RESOURCES images/nav_back.png)

@@ -65,11 +65,12 @@ private:
     std::optional<EventSink> m_sink;
 };
 
-// The host's half of the container bridge, recording close requests.
+// The host's half of the container bridge, recording close requests and offered titles.
 class RecordingHost : public HostBridge
 {
 public:
     QList<std::optional<QString>> closes;
+    QStringList titles;
     QQuickWindow window;
 
     void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override { answer(std::nullopt); }
@@ -78,6 +79,7 @@ public:
     {
         closes << result;
     }
+    void setContainerTitle(const QString &, const QString &title) override { titles << title; }
 };
 
 // A context item inside a page container, as the model gets it from its page. The item has no

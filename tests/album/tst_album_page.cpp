@@ -5,6 +5,7 @@
 #include "album/page/AlbumPage.h"
 #include "app/PageRegistry.h"
 #include <plivet/Platform.h>
+#include "support/AccessibilityWalk.h"
 
 #include <QAbstractItemModelTester>
 #include <QImage>
@@ -452,6 +453,82 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return !m_host.closes.isEmpty(); }));
         const QString expected = result.isEmpty() ? result : files.dir.filePath(result);
         QCOMPARE(m_host.closes, QList<std::optional<QString>>{expected});
+    }
+
+    // What a screen reader finds: every control named in Chinese, picture tiles as check boxes
+    // with their place and state, nothing nameless; its press action works like a tap.
+    void screenReaderFindsEveryControl()
+    {
+        PictureFiles files(3);
+        ScriptedMediaHost native;
+        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, files.pictures()}, {u"Camera"_qs, files.pictures(1, 3)}});
+        OpenAlbum album(m_host, R"({"maxCount":1})");
+        QVERIFY(album.waitForCells(5));
+        album.tapCell(3);
+        QVERIFY(waitUntil([&] { return album.checked(3); }));
+
+        QCOMPARE(tappablesWithoutRoleOrName(&m_host.window), QStringList());
+        std::vector<AccessibleNode> tree = accessibilityTree(&m_host.window);
+        QStringList lines = describeTree(tree);
+        lines.removeFirst(); // the window
+        QCOMPARE(lines, (QStringList{u"Pane 全部相片"_qs, u"Button 取消"_qs, u"Button 全部相片，打开相册列表"_qs,
+                                     u"Button 下一步"_qs, u"Button 本地相机"_qs, u"Button AI相机"_qs,
+                                     u"CheckBox 第 1 张照片，共 3 张 [unchecked]"_qs,
+                                     u"CheckBox 第 2 张照片，共 3 张 [checked]"_qs,
+                                     u"CheckBox 第 3 张照片，共 3 张 [unchecked]"_qs}));
+        const AccessibleNode *full = nodeNamed(tree, u"第 1 张照片，共 3 张"_qs);
+        QCOMPARE(QAccessible::queryAccessibleInterface(full->object)->text(QAccessible::Description),
+                 u"已选满，不能再选"_qs);
+
+        // A screen reader's press on the selected tile deselects it, as a tap does.
+        QAccessibleInterface *selected = QAccessible::queryAccessibleInterface(nodeNamed(tree, u"第 2 张照片，共 3 张"_qs)->object);
+        QVERIFY(selected->actionInterface());
+        selected->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(waitUntil([&] { return !album.checked(3); }));
+        QVERIFY(album.model()->selectedList().isEmpty());
+
+        // The directory list: rows with name and count; the shade around it is not announced.
+        album.tap(album.item("albumTitle"));
+        QVERIFY(waitUntil([&] { return shown(album.item("albumPopWindow")); }));
+        QVERIFY(waitUntil([&] { return nodeNamed(accessibilityTree(&m_host.window), u"Camera (2)"_qs); }));
+        QCOMPARE(tappablesWithoutRoleOrName(&m_host.window), QStringList());
+        tree = accessibilityTree(&m_host.window);
+        QVERIFY(nodeNamed(tree, u"全部相片，收起相册列表"_qs));
+        QCOMPARE(nodeNamed(tree, u"全部相片 (3)"_qs)->role, QAccessible::ListItem);
+        QCOMPARE(nodeNamed(tree, u"Camera (2)"_qs)->role, QAccessible::ListItem);
+        for (const AccessibleNode &node : tree)
+            QVERIFY2(node.depth == 0 || !node.name.isEmpty(), qPrintable(roleName(node.role)));
+
+        // Choosing a directory makes it the page's title, which the host is offered.
+        m_host.titles.clear();
+        QAccessible::queryAccessibleInterface(nodeNamed(tree, u"Camera (2)"_qs)->object)
+            ->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(waitUntil([&] { return m_host.titles == QStringList{u"Camera"_qs}; }));
+        QVERIFY(nodeNamed(accessibilityTree(&m_host.window), u"Camera，打开相册列表"_qs));
+    }
+
+    // The unselected mark is an outlined grey circle: its inside shows the picture unshaded.
+    void uncheckedMarkIsAnOutline()
+    {
+        PictureFiles files(1);
+        ScriptedMediaHost native;
+        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, files.pictures()}});
+        OpenAlbum album(m_host, "{}");
+        QVERIFY(album.waitForCells(3));
+        QQuickItem *picture = named(album.cell(2), "picture");
+        QVERIFY(waitUntil([&] { return picture->property("status").toInt() == 1; }));
+        QQuickItem *mark = named(album.cell(2), "checkMark");
+        const QImage shot = m_host.window.grabWindow();
+        const auto at = [&](qreal gx, qreal gy) { // a point of the mark's 24-unit grid
+            return QColor(shot.pixel(mark->mapToScene(QPointF(gx, gy) * mark->width() / 24).toPoint()));
+        };
+        const QColor pictureColor(shot.pixel(picture->mapToScene(QPointF(8, picture->height() - 8)).toPoint()));
+        const auto near = [](const QColor &a, const QColor &b, int tolerance) {
+            return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+                   && std::abs(a.blue() - b.blue()) <= tolerance;
+        };
+        QVERIFY2(near(at(12, 7), pictureColor, 6), qPrintable(at(12, 7).name() + u" vs "_qs + pictureColor.name()));
+        QVERIFY2(near(at(2, 12), QColor(0x9E, 0x9E, 0x9E), 24), qPrintable(at(2, 12).name()));
     }
 };
 

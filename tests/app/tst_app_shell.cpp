@@ -8,7 +8,10 @@
 #include "prestige/page/ReputationsPage.h"
 #include "router/RouterCenterImpl.h"
 #include "support/TestSupport.h"
+#include "support/AccessibilityWalk.h"
+#include "common/toast/Toast.h"
 
+#include <QFont>
 #include <QQuickWindow>
 #include <QTest>
 
@@ -24,6 +27,7 @@ public:
     int startQueries = 0;
     QStringList shown;
     QList<std::pair<QString, std::optional<QString>>> closes;
+    QStringList titles;
 
     void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override
     {
@@ -41,6 +45,10 @@ public:
                         const std::optional<QString> &result) override
     {
         closes.append({uniqueId, result});
+    }
+    void setContainerTitle(const QString &uniqueId, const QString &title) override
+    {
+        titles << uniqueId + u' ' + title;
     }
     QQuickWindow window;
 };
@@ -187,10 +195,66 @@ private Q_SLOTS:
         QVERIFY(error);
         QVERIFY2(error->message().contains(key), qPrintable(error->message()));
         QVERIFY(error->message().startsWith(u"出错："_qs));
-        for (const QString &line : console.lines())
-            QVERIFY(!line.contains(u"\"x\""_qs));
         QPointer<PageContainer> guard(container);
         ContainerBridge::instance().releaseContainer(u"bad"_qs);
+        QVERIFY(test::waitUntil([&] { return guard.isNull(); }));
+    }
+
+    // The login cookie reaches no console line, whatever form the host gives it in; the same
+    // value under another key is printed, so the capture does see the values it should.
+    void cookieNeverReachesTheConsole_data()
+    {
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<bool>("printed");
+        QTest::newRow("cookie as text") << QByteArray(R"({"cookie":"canary-5e1f","userId":7})") << false;
+        QTest::newRow("Cookie as text") << QByteArray(R"({"Cookie":"canary-5e1f","userId":7})") << false;
+        QTest::newRow("Cookie as list") << QByteArray(R"({"Cookie":["canary-5e1f"]})") << false;
+        QTest::newRow("cookie as object") << QByteArray(R"({"cookie":{"sid":"canary-5e1f"}})") << false;
+        QTest::newRow("under another key") << QByteArray(R"({"note":"canary-5e1f"})") << true;
+    }
+    void cookieNeverReachesTheConsole()
+    {
+        QFETCH(QByteArray, params);
+        QFETCH(bool, printed);
+        ConsoleCapture console;
+        auto *container = ContainerBridge::instance().openPage(u"prestige"_qs, paramsFrom(params.constData()), u"c"_qs);
+        QVERIFY(container);
+        test::processEvents();
+        QVERIFY(std::any_of(console.lines().begin(), console.lines().end(),
+                            [](const QString &line) { return line.startsWith(u"PARAMS!! "_qs); }));
+        const QString canary = u"canary-5e1f"_qs;
+        const bool seen = std::any_of(console.lines().begin(), console.lines().end(),
+                                      [&](const QString &line) { return line.contains(canary); });
+        QCOMPARE(seen, printed);
+        if (auto *error = qobject_cast<ErrorPage *>(container->page()))
+            QVERIFY(!error->message().contains(canary));
+        QPointer<PageContainer> guard(container);
+        ContainerBridge::instance().releaseContainer(u"c"_qs);
+        QVERIFY(test::waitUntil([&] { return guard.isNull(); }));
+    }
+
+    // The error page as a screen reader finds it; its title goes to the host; a toast over it
+    // takes the plain theme's body size of its own root, not the module theme's.
+    void errorPageIsAnnouncedAndTitled()
+    {
+        m_host.titles.clear();
+        auto *container = ContainerBridge::instance().openPage(u"prestige"_qs, nullptr, u"e"_qs);
+        QVERIFY(container);
+        m_host.window.resize(360, 640);
+        m_host.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&m_host.window));
+        QCOMPARE(m_host.titles, QStringList{u"e 出错页面"_qs});
+        QCOMPARE(test::tappablesWithoutRoleOrName(&m_host.window), QStringList());
+        QCOMPARE(test::describeTree(test::accessibilityTree(&m_host.window)).mid(1),
+                 (QStringList{u"Pane 出错页面"_qs, u"StaticText 出错：传递参数为空"_qs}));
+        QCOMPARE(container->pageItem()->findChild<QQuickItem *>(u"errorMessage"_qs)->property("font").value<QFont>().pixelSize(), 14);
+
+        Toast::show(container->pageItem(), u"提示"_qs);
+        auto *toastText = container->overlay()->findChild<QQuickItem *>(u"toastText"_qs);
+        QVERIFY(toastText);
+        QCOMPARE(toastText->property("font").value<QFont>().pixelSize(), 14);
+        QPointer<PageContainer> guard(container);
+        ContainerBridge::instance().releaseContainer(u"e"_qs);
         QVERIFY(test::waitUntil([&] { return guard.isNull(); }));
     }
 

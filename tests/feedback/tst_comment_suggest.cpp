@@ -1,6 +1,7 @@
 #include "ScriptedServer.h"
 #include "support/TestSupport.h"
 #include "support/WindowHost.h"
+#include "support/AccessibilityWalk.h"
 #include "bridge/PageContainer.h"
 #include "common/console/Console.h"
 #include <plivet/ApiSettings.h>
@@ -12,6 +13,7 @@
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QScreen>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -70,6 +72,15 @@ struct Form
         input->forceActiveFocus();
         const int cursor = input->property("cursorPosition").toInt();
         QMetaObject::invokeMethod(input, "insert", Q_ARG(int, cursor), Q_ARG(QString, text));
+    }
+
+    // What an input method sends while a word is being composed: shown in the focused input,
+    // not yet part of its text.
+    static void compose(QQuickItem *input, const QString &word)
+    {
+        input->forceActiveFocus();
+        QInputMethodEvent event(word, {{QInputMethodEvent::Cursor, int(word.size()), 1, {}}});
+        QCoreApplication::sendEvent(input->window()->focusObject(), &event);
     }
 
     [[nodiscard]] QStringList toasts() const { return test::WindowHost::toastTexts(container); }
@@ -199,6 +210,66 @@ private Q_SLOTS:
         QCOMPARE(request.hasHeader("Cookie"), !cookie.isEmpty());
         QCOMPARE(request.header("Cookie"), cookie);
         QVERIFY(waitUntil([&] { return m_form.toasts() == QStringList{u"提交成功"_qs}; }));
+    }
+
+    // A word still being composed in an input method is committed before the form is read,
+    // in either input: the request carries the whole text, and nothing arrives twice.
+    void composingWordsAreSentWhole_data()
+    {
+        QTest::addColumn<QString>("typedSuggestion");
+        QTest::addColumn<QString>("composedSuggestion");
+        QTest::addColumn<QString>("typedContact");
+        QTest::addColumn<QString>("composedContact");
+
+        QTest::newRow("suggestion") << u"我觉得"_qs << u"很好用"_qs << QString() << QString();
+        QTest::newRow("contact") << u"好用"_qs << QString() << u"138"_qs << u"0000"_qs;
+        QTest::newRow("both, the first one left") << QString() << u"建议"_qs << u"微信 "_qs << u"张三"_qs;
+    }
+    void composingWordsAreSentWhole()
+    {
+        QFETCH(QString, typedSuggestion);
+        QFETCH(QString, composedSuggestion);
+        QFETCH(QString, typedContact);
+        QFETCH(QString, composedContact);
+
+        QVERIFY(openForm(paramsFrom(R"({"Cookie":"sid=1"})")));
+        Form::type(m_form.suggestion, typedSuggestion);
+        if (!composedSuggestion.isEmpty())
+            Form::compose(m_form.suggestion, composedSuggestion);
+        Form::type(m_form.contact, typedContact);
+        if (!composedContact.isEmpty())
+            Form::compose(m_form.contact, composedContact);
+        QCOMPARE(m_form.suggestion->property("text").toString(), typedSuggestion); // still composing
+        m_host->tap(m_form.submit);
+
+        QVERIFY(waitUntil([&] { return m_server->requests().size() == 1; }));
+        const Json expected = Json{{"content", (typedSuggestion + composedSuggestion).toStdString()},
+                                   {"phone", (typedContact + composedContact).toStdString()}};
+        QCOMPARE(QString::fromUtf8(m_server->requests().constFirst().body), QString::fromStdString(expected.dump()));
+        QCOMPARE(m_form.suggestion->property("text").toString(), typedSuggestion + composedSuggestion);
+        QCOMPARE(m_form.contact->property("preeditText").toString(), QString());
+    }
+
+    // What a screen reader finds on the form, and the page's title offered to the host.
+    void screenReaderFindsEveryControl()
+    {
+        QVERIFY(openForm(paramsFrom(R"({"Cookie":"sid=1"})")));
+        QCOMPARE(test::tappablesWithoutRoleOrName(&m_host->window), QStringList());
+        QStringList lines = test::describeTree(test::accessibilityTree(&m_host->window));
+        lines.removeFirst(); // the window
+        QCOMPARE(lines, (QStringList{u"Pane 意见与建议"_qs, u"Button 返回"_qs, u"Heading 意见与建议"_qs,
+                                     u"EditableText 意见与建议"_qs, u"EditableText 联系方式"_qs, u"Button 提交"_qs}));
+        QCOMPARE(m_host->titles, QStringList{m_form.container->uniqueId() + u" 意见与建议"_qs});
+
+        // The answer's toast is announced, in the body text size of this page's own plain theme.
+        m_host->tap(m_form.submit);
+        QVERIFY(waitUntil([&] { return !m_form.toasts().isEmpty(); }));
+        const auto tree = test::accessibilityTree(&m_host->window);
+        const test::AccessibleNode *toast = test::nodeNamed(tree, u"提交成功"_qs);
+        QVERIFY(toast);
+        QCOMPARE(toast->role, QAccessible::AlertMessage);
+        auto *text = test::itemNamed(m_form.container->overlay(), u"toastText"_qs);
+        QCOMPARE(text->property("font").value<QFont>().pixelSize(), 14);
     }
 
     // What the user sees for each kind of answer, and whether the page asks to close.

@@ -62,6 +62,13 @@ QStringList storedLines(const QString &path)
     return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// A text field of a stored suggestion line.
+QString storedField(const QString &line, const char *key)
+{
+    const auto json = plivet::parseJson(line.toStdString());
+    return json && json->contains(key) ? QString::fromStdString(json->at(key).get<std::string>()) : QString();
+}
+
 } // namespace
 
 class TestCommentSuggestHost : public QObject
@@ -96,13 +103,53 @@ private Q_SLOTS:
 
         const QStringList stored = storedLines(dir.filePath(u"suggestions.jsonl"_qs));
         QCOMPARE(stored.size(), 1);
-        const auto line = plivet::parseJson(stored[0].toStdString());
-        QVERIFY(line);
-        QCOMPARE(QString::fromStdString(line->at("content").get<std::string>()), u"  你好\n世界  "_qs);
-        QCOMPARE(QString::fromStdString(line->at("phone").get<std::string>()), u"13800000000"_qs);
-        QCOMPARE(QString::fromStdString(line->at("cookie").get<std::string>()),
-                 plivet::dev::SuggestionStore::cookieFingerprint(cookie.toUtf8()));
+        QCOMPARE(storedField(stored[0], "content"), u"  你好\n世界  "_qs);
+        QCOMPARE(storedField(stored[0], "phone"), u"13800000000"_qs);
+        QCOMPARE(storedField(stored[0], "cookie"), plivet::dev::SuggestionStore::cookieFingerprint(cookie.toUtf8()));
         QCOMPARE(QImage(shotPath(u"comment_suggest_typed.png"_qs)).size(), QSize(360, 640));
+    }
+
+    // Words still being composed in an input method (the `preedit` step) go out whole; `dump`
+    // lists the controls with what a screen reader announces; the window takes the page's title.
+    void composingWordsAndControls()
+    {
+        QTemporaryDir dir;
+        DevServerProcess server;
+        QVERIFY(server.start(dir.filePath(u"suggestions.jsonl"_qs)));
+        const QString script = u"wait-text 意见与建议 3000\n"
+                               "type-hint 意见与建议 我想\n"
+                               "preedit 意见与建议 提个建议\n"
+                               "type-hint 联系方式 138\n"
+                               "preedit 联系方式 0000\n"
+                               "shot "_qs + shotPath(u"comment_suggest_composing.png"_qs) + u"\n"
+                               "dump\n"
+                               "tap-text 提交\n"
+                               "wait-text 提交成功 3000\n"
+                               "wait 600\n"_qs;
+        const HostRun run = HostRun::run({u"--route"_qs, u"comment_suggest"_qs, u"--params"_qs,
+                                          uR"({"Cookie":"sid=1"})"_qs, u"--api-base"_qs, server.address},
+                                         script);
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
+        QVERIFY(run.indexOf(u"host: title 1 意见与建议"_qs) > 0);
+
+        const QStringList stored = storedLines(dir.filePath(u"suggestions.jsonl"_qs));
+        QCOMPARE(stored.size(), 1);
+        QCOMPARE(storedField(stored[0], "content"), u"我想提个建议"_qs);
+        QCOMPARE(storedField(stored[0], "phone"), u"1380000"_qs);
+
+        QStringList announced; // "kind role a11y" of every dumped item that a screen reader names
+        for (const QString &dumped : run.linesStartingWith(u"dump: "_qs)) {
+            const auto item = plivet::parseJson(dumped.mid(6).toStdString());
+            QVERIFY(item && item->contains("role") && item->contains("a11y"));
+            if (item->at("role") != "none")
+                announced << QString::fromStdString(item->at("kind").get<std::string>() + ' '
+                                                    + item->at("role").get<std::string>() + ' '
+                                                    + item->at("a11y").get<std::string>());
+        }
+        for (const QString &expected : {u"control Button 返回"_qs, u"text Heading 意见与建议"_qs,
+                                        u"input EditableText 意见与建议"_qs, u"input EditableText 联系方式"_qs,
+                                        u"control Button 提交"_qs})
+            QVERIFY2(announced.contains(expected), qPrintable(announced.join(u" | "_qs)));
     }
 
     // Failures show their toast and leave the form open and usable.

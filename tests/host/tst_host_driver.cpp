@@ -28,7 +28,10 @@ private Q_SLOTS:
         QCOMPARE(item->at("kind").get<std::string>(), "text");
         QCOMPARE(QString::fromStdString(item->at("text").get<std::string>()), u"出错：传递参数为空"_qs);
         QCOMPARE(item->at("color").get<std::string>(), "#FF000000");
+        QCOMPARE(item->at("role").get<std::string>(), "StaticText");
+        QCOMPARE(QString::fromStdString(item->at("a11y").get<std::string>()), u"出错：传递参数为空"_qs);
         QCOMPARE(QImage(shot).size(), QSize(320, 480));
+        QVERIFY(run.indexOf(u"host: title 1 出错页面"_qs) > 0); // the window takes the page's title
     }
 
     void badParameterTypesNameTheKeyAndNeverPrintTheCookie()

@@ -49,6 +49,27 @@ private Q_SLOTS:
     void init() { resetShared(); }
     void cleanup() { resetShared(); }
 
+    // The settings every page starts from, pinned here once: the other tests shorten the limits.
+    void defaultOptionsArePinned()
+    {
+        const QString before = ApiSettings::baseAddress();
+        ApiSettings::setBaseAddress(u"http://127.0.0.1:9"_qs);
+        ConsoleCapture console;
+        const HttpOptions options = NetUtil::getDefOptions();
+        ApiSettings::setBaseAddress(before);
+        QCOMPARE(console.lines(), QStringList{u"BASEURL!! http://127.0.0.1:9"_qs});
+        QCOMPARE(options.baseUrl, std::optional<QString>(u"http://127.0.0.1:9/"_qs));
+        QCOMPARE(options.connectTimeout, std::optional(10000ms));
+        QCOMPARE(options.receiveTimeout, std::optional(20000ms));
+        QVERIFY(!options.sendTimeout);
+        QCOMPARE(withClientDefaults(options).sendTimeout, std::optional(0ms)); // no send limit
+        QCOMPARE(options.contentType, std::optional<QString>(u"application/json; charset=utf-8"_qs));
+        QCOMPARE(options.responseType, std::optional(ResponseType::plain));
+        QCOMPARE(options.headers->dump(), std::string(R"({"Accept":"application/json","version":"1.0.0"})"));
+        QCOMPARE(options.extra->dump(), std::string("{}"));
+        QVERIFY(!options.method && !options.validateStatus && !options.followRedirects);
+    }
+
     void requestRReadsTheAnswer_data()
     {
         QTest::addColumn<int>("status");

@@ -24,7 +24,7 @@ QList<Shown> dumped(const HostRun &run)
     QList<Shown> shown;
     for (const QString &line : run.linesStartingWith(u"dump: "_qs)) {
         const auto item = plivet::parseJson(line.mid(6).toStdString());
-        if (!item)
+        if (!item || item->at("kind") == "control")
             continue;
         const bool image = item->at("kind") == "image";
         shown.append({QString::fromStdString(item->at("kind").get<std::string>()),

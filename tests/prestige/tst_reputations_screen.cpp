@@ -8,6 +8,8 @@
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
 #include "prestige/page/ReputationsPage.h"
 #include "support/TestSupport.h"
+#include "support/AccessibilityWalk.h"
+#include "common/toast/Toast.h"
 
 #include <QDir>
 #include <QNetworkDiskCache>
@@ -296,6 +298,33 @@ private Q_SLOTS:
         QTest::mouseClick(&m_host->window, Qt::LeftButton, {},
                           back->mapToScene(QPointF(back->width() / 2, back->height() / 2)).toPoint());
         QCOMPARE(m_host->closes.value(m_host->closes.size() - 1), container->uniqueId());
+        QVERIFY(m_host->release(container));
+    }
+
+    // What a screen reader finds while loading and on the list; the page's title goes to the
+    // host; toasts take the module theme's body text size.
+    void screenReaderFindsEveryControl()
+    {
+        m_server.enqueue({200, fourTagAnswer(), true});
+        m_host->titles.clear();
+        PageContainer *container = m_host->open(u"prestige"_qs, paramsFrom(kParams));
+        QVERIFY(waitUntil([&] { return m_server.heldCount() == 1; }));
+        QCOMPARE(m_host->titles, QStringList{container->uniqueId() + u" 我的专家声望"_qs});
+        QCOMPARE(tappablesWithoutRoleOrName(&m_host->window), QStringList());
+        QStringList lines = describeTree(accessibilityTree(&m_host->window));
+        QCOMPARE(lines.mid(1), (QStringList{u"Pane 我的专家声望"_qs, u"Button 返回"_qs, u"Heading 我的专家声望"_qs,
+                                            u"ProgressBar 加载中"_qs}));
+
+        m_server.releaseHeld();
+        QVERIFY(waitUntil([&] { return bodySummary(container).startsWith(u"question:"_qs); }));
+        QCOMPARE(tappablesWithoutRoleOrName(&m_host->window), QStringList());
+        const auto tree = accessibilityTree(&m_host->window);
+        QVERIFY(nodeNamed(tree, u"返回"_qs));
+        QVERIFY(!nodeNamed(tree, u"加载中"_qs));
+
+        Toast::show(container->pageItem(), u"提示"_qs);
+        QCOMPARE(itemNamed(container->overlay(), u"toastText"_qs)->property("font").value<QFont>().pixelSize(), 16);
+        QCOMPARE(nodeNamed(accessibilityTree(&m_host->window), u"提示"_qs)->role, QAccessible::AlertMessage);
         QVERIFY(m_host->release(container));
     }
 

@@ -81,6 +81,11 @@ void WindowHost::closeContainer(const QString &uniqueId, const QString &, const 
     closes << uniqueId;
 }
 
+void WindowHost::setContainerTitle(const QString &uniqueId, const QString &title)
+{
+    titles << uniqueId + u' ' + title;
+}
+
 namespace {
 
 void collectNamed(QQuickItem *item, const QString &name, QList<QQuickItem *> &out)

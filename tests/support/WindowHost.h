@@ -17,7 +17,7 @@ namespace plivet::test {
 [[nodiscard]] Params paramsFrom(const QByteArray &json);
 
 // The host's half for page tests: every container goes into one offscreen window of a phone's
-// size, and every close request is recorded. Routes are the module's own page registry. On
+// size; every close request and every offered title is recorded. Routes are the module's own page registry. On
 // destruction it collects the freed pages (see collectFreedPages).
 class WindowHost : public HostBridge
 {
@@ -37,11 +37,13 @@ public:
 
     QQuickWindow window;
     QStringList closes; // container ids, one per close request
+    QStringList titles; // "id title", one per offer
 
     void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override;
     void showContainer(QQuickItem *container, const QString &, const QString &) override;
     void closeContainer(const QString &uniqueId, const QString &pageName, const Params &params,
                         const std::optional<QString> &result) override;
+    void setContainerTitle(const QString &uniqueId, const QString &title) override;
 
 private:
     int m_lastId = 0;

@@ -16,6 +16,11 @@ Item {
     objectName: "albumDirRow"
     height: 50 + (last ? 0 : 16)
 
+    Accessible.role: Accessible.ListItem
+    Accessible.name: label // "Camera (7)": the directory and how many pictures it holds
+    Accessible.description: "打开这个相册"
+    Accessible.onPressAction: row.tapped()
+
     Rectangle {
         id: coverBox
         objectName: "dirCover"
@@ -37,6 +42,7 @@ Item {
         objectName: "dirName"
         anchors { left: coverBox.right; leftMargin: 5; right: chevron.left; rightMargin: 8; verticalCenter: coverBox.verticalCenter }
         text: row.label
+        Accessible.ignored: true // the row says it
         font.pixelSize: 16
         color: "#222222"
         elide: Text.ElideRight
@@ -52,6 +58,7 @@ Item {
     Rectangle {
         anchors { left: parent.left; right: parent.right; top: coverBox.bottom; topMargin: 8 }
         height: 1
+        Accessible.ignored: true
         visible: !row.last
         color: "#EEEEEE"
     }

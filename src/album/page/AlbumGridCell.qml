@@ -12,6 +12,9 @@ Item {
     required property bool selected
     required property bool veiled
     property real size: 100
+    // For screen readers: the picture's place in the list (from 1) and the list's length.
+    property int pictureNumber: 0
+    property int pictureCount: 0
 
     signal tapped()
 
@@ -21,6 +24,17 @@ Item {
     objectName: "albumCell"
     width: size
     height: size
+
+    Accessible.role: isPicture ? Accessible.CheckBox : isCamera ? Accessible.Button : Accessible.Graphic
+    Accessible.name: cell.kind === AlbumGridModel.NativeCamera ? "本地相机"
+                   : cell.kind === AlbumGridModel.AiCamera ? "AI相机"
+                   : isPicture ? "第 " + pictureNumber + " 张照片，共 " + pictureCount + " 张"
+                   : "照片读取中"
+    Accessible.description: veiled ? "已选满，不能再选" : ""
+    Accessible.checkable: isPicture
+    Accessible.checked: isPicture && selected
+    Accessible.onPressAction: if (cell.kind !== AlbumGridModel.NoPath) cell.tapped()
+    Accessible.onToggleAction: if (cell.isPicture) cell.tapped()
 
     Rectangle {
         objectName: "cameraTile"
@@ -38,6 +52,7 @@ Item {
             }
             Text {
                 anchors.horizontalCenter: parent.horizontalCenter
+                Accessible.ignored: true // the tile says it
                 text: cell.kind === AlbumGridModel.NativeCamera ? "本地相机" : "AI相机"
                 font.pixelSize: 14
                 color: "#DE000000"
@@ -89,6 +104,7 @@ Item {
             objectName: "veil"
             anchors.fill: parent
             radius: 3
+            Accessible.ignored: true
             visible: cell.veiled
             color: "#99FFFFFF"
         }

@@ -11,6 +11,8 @@ Item {
 
     AlbumBusyIndicator {
         objectName: "albumLoading"
+        Accessible.role: Accessible.ProgressBar
+        Accessible.name: "正在读取照片"
         anchors.centerIn: parent
         visible: !mainView.grid.hasList
     }
@@ -44,6 +46,8 @@ Item {
 
         delegate: AlbumGridCell {
             size: gridView.tile
+            pictureNumber: mainView.grid.pictureIndex(index) + 1
+            pictureCount: mainView.grid.pictureCount
             onTapped: mainView.albumState.tapCell(index)
         }
     }

@@ -8,12 +8,17 @@ Rectangle {
 
     required property AlbumPage page
     readonly property AlbumState albumState: page.state
+    // The directory the top bar shows; the container offers it to the host as the page's title.
+    readonly property string title: albumState.title.hasValue ? albumState.title.value : "全部相片"
 
     color: "white"
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
 
     AlbumTopBar {
         id: topBar
         albumState: root.albumState
+        titleText: root.title
         anchors { left: parent.left; right: parent.right; top: parent.top }
     }
 

@@ -16,6 +16,7 @@ Item {
         objectName: "albumDim"
         anchors.fill: parent
         color: "#8A000000"
+        Accessible.ignored: true // a shade that takes taps and does nothing with them
 
         MouseArea {
             anchors.fill: parent
@@ -29,6 +30,8 @@ Item {
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 280
         color: "white"
+        Accessible.role: Accessible.List
+        Accessible.name: "相册列表"
 
         ListView {
             id: dirList

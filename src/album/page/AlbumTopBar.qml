@@ -7,6 +7,7 @@ Rectangle {
     id: bar
 
     required property AlbumState albumState
+    required property string titleText // the current directory
 
     implicitHeight: 52
     color: "white"
@@ -18,6 +19,9 @@ Rectangle {
         text: "取消"
         font.pixelSize: 16
         color: "#333333"
+        Accessible.role: Accessible.Button
+        Accessible.name: "取消"
+        Accessible.onPressAction: bar.albumState.cancel()
         MouseArea { anchors { fill: parent; margins: -12 } onClicked: bar.albumState.cancel() }
     }
 
@@ -28,17 +32,21 @@ Rectangle {
         readonly property real room: bar.width - 2 * (Math.max(cancel.width, next.width) + 32) - chevron.width - 1
         width: title.width + 1 + chevron.width
         height: parent.height
+        Accessible.role: Accessible.Button
+        Accessible.name: title.text + (bar.albumState.titlePopShown ? "，收起相册列表" : "，打开相册列表")
+        Accessible.onPressAction: bar.albumState.changPopState()
 
         Text {
             id: title
             objectName: "albumTitle"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, Math.max(0, titleArea.room))
-            text: bar.albumState.title.hasValue ? bar.albumState.title.value : "全部相片"
+            text: bar.titleText
             font.pixelSize: 18
             font.weight: Font.Medium
             color: "#222222"
             elide: Text.ElideRight
+            Accessible.ignored: true
         }
 
         AlbumChevron {
@@ -60,6 +68,9 @@ Rectangle {
         text: "下一步"
         font.pixelSize: 16
         color: "#F57C00"
+        Accessible.role: Accessible.Button
+        Accessible.name: "下一步"
+        Accessible.onPressAction: bar.albumState.next()
         MouseArea { anchors { fill: parent; margins: -12 } onClicked: bar.albumState.next() }
     }
 

@@ -6,6 +6,7 @@
 #include "bridge/OverlayLayer.h"
 #include "common/console/Console.h"
 
+#include <QAccessible>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -23,6 +24,25 @@ QQmlEngine *engineAbove(QQuickItem *item)
             return engine;
     }
     return nullptr;
+}
+
+// The body text size of the theme the page above `context` draws with. Pages with an
+// application root of their own declare it on that root; the others use the module's theme.
+std::optional<int> themeTextSizeAbove(const QQuickItem *item)
+{
+    for (; item; item = item->parentItem()) {
+        if (const QVariant size = item->property("bodyTextSize"); size.isValid())
+            return size.toInt();
+    }
+    return std::nullopt;
+}
+
+// Tells a listening screen reader about the new message.
+void announce(QQuickItem *layout)
+{
+    auto *box = layout->findChild<QQuickItem *>(u"toastBox"_qs);
+    QAccessibleEvent event(box ? box : layout, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace
@@ -52,12 +72,15 @@ void Toast::show(QQuickItem *context, std::nullptr_t)
     showText(context, kNullText);
 }
 
-QQuickItem *Toast::buildToastLayout(QQmlEngine *engine, const QString &msg)
+QQuickItem *Toast::buildToastLayout(QQmlEngine *engine, const QString &msg, std::optional<int> textSize)
 {
     if (!engine)
         return nullptr;
     QQmlComponent component(engine, QUrl(u"qrc:/Plivet/src/common/toast/ToastBox.qml"_qs));
-    QObject *made = component.createWithInitialProperties({{u"text"_qs, msg}});
+    QVariantMap initial{{u"text"_qs, msg}};
+    if (textSize)
+        initial.insert(u"textSize"_qs, *textSize);
+    QObject *made = component.createWithInitialProperties(initial);
     auto *layout = qobject_cast<QQuickItem *>(made);
     if (!layout) {
         qWarning("Toast: cannot make the toast layout: %s", qPrintable(component.errorString()));
@@ -71,7 +94,7 @@ QQuickItem *Toast::buildToastLayout(QQmlEngine *engine, const QString &msg)
 void Toast::showText(QQuickItem *context, const QString &text)
 {
     OverlayLayer *overlay = context ? OverlayLayer::of(context) : nullptr;
-    QQuickItem *layout = overlay ? buildToastLayout(engineAbove(context), text) : nullptr;
+    QQuickItem *layout = overlay ? buildToastLayout(engineAbove(context), text, themeTextSizeAbove(context)) : nullptr;
     if (!layout) {
         Console::print(text);
         return;
@@ -81,6 +104,7 @@ void Toast::showText(QQuickItem *context, const QString &text)
         clock = new FrameAnimationClock(overlay);
     auto *view = new ToastView(overlay, clock, layout);
     view->_show();
+    announce(layout);
 }
 
 } // namespace plivet

@@ -33,8 +33,10 @@ public:
     static void show(QQuickItem *context, std::nullptr_t);
 
     // The toast's look for `msg`, made by `engine`: fills its parent and draws the box at the
-    // bottom centre. The caller owns the result; nullptr if the QML cannot be made.
-    [[nodiscard]] static QQuickItem *buildToastLayout(QQmlEngine *engine, const QString &msg);
+    // bottom centre. The text takes `textSize`, or the module theme's body size when none is
+    // given. The caller owns the result; nullptr if the QML cannot be made.
+    [[nodiscard]] static QQuickItem *buildToastLayout(QQmlEngine *engine, const QString &msg,
+                                                      std::optional<int> textSize = std::nullopt);
 
 private:
     static void showText(QQuickItem *context, const QString &text);

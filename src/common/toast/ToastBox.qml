@@ -1,4 +1,5 @@
 import QtQuick
+import Plivet
 
 // The toast's look. It fills the overlay (sized from C++) and draws a dark rounded box at the
 // bottom centre: at most 60 % of the width, its bottom edge 15 % of the height above the
@@ -7,6 +8,8 @@ Item {
     id: root
 
     required property string text
+    // The default body text size of the page's theme.
+    property int textSize: Theme.bodyTextSize
 
     Rectangle {
         id: box
@@ -22,6 +25,8 @@ Item {
         color: "#99000000"
         radius: 5
         clip: true
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.text
 
         Text {
             id: label
@@ -35,7 +40,8 @@ Item {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "white"
-            font.pixelSize: 16 // the module's body text size
+            font.pixelSize: root.textSize
+            Accessible.ignored: true // the box says it
         }
     }
 }

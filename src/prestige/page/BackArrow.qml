@@ -7,6 +7,7 @@ Item {
 
     property color color: "#323232"
 
+    Accessible.ignored: true // decoration: the control around it carries the name
     implicitWidth: 30
     implicitHeight: 30
 

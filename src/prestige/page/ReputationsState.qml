@@ -7,8 +7,12 @@ Rectangle {
     id: root
 
     required property ReputationsPage page
+    // What the title bar shows; the container offers it to the host as the page's title.
+    readonly property string title: "我的专家声望"
 
     color: "#FFFFFF"
+    Accessible.role: Accessible.Pane
+    Accessible.name: title
 
     Rectangle {
         id: titleBar
@@ -26,6 +30,9 @@ Rectangle {
             anchors.left: parent.left
             anchors.leftMargin: 4
             anchors.verticalCenter: parent.verticalCenter
+            Accessible.role: Accessible.Button
+            Accessible.name: "返回"
+            Accessible.onPressAction: root.page.back()
 
             BackArrow {
                 anchors.centerIn: parent
@@ -44,7 +51,9 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             size: 16
             color: "#323232"
-            text: "我的专家声望"
+            text: root.title
+            Accessible.role: Accessible.Heading
+            Accessible.name: text
         }
 
         Rectangle {
@@ -77,6 +86,8 @@ Rectangle {
             Item {
                 LoadingRing {
                     objectName: "loadingItem"
+                    Accessible.role: Accessible.ProgressBar
+                    Accessible.name: "加载中"
                     anchors.centerIn: parent
                     color: Theme.accentColor
                 }

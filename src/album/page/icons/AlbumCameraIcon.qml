@@ -7,6 +7,7 @@ Item {
     property real size: 32
     property color color: "#DE000000"
 
+    Accessible.ignored: true // decoration: the control around it carries the name
     width: size
     height: size
 

@@ -1,23 +1,18 @@
 import QtQuick
 import QtQuick.Shapes
 
-// The selection mark: a filled amber circle with a white tick when checked, a grey outlined
-// circle with a grey tick otherwise.
+// The selection mark, drawn on a 24-unit grid: a filled amber circle with a white tick when
+// checked; otherwise an outlined grey (FF9E9E9E) circle with a grey tick, its inside left clear.
+// A soft dark halo under the outline keeps it visible on pale pictures.
 Item {
     id: mark
     property real size: 25
     property bool checked: false
+    readonly property color outlineColor: "#FF9E9E9E"
 
+    Accessible.ignored: true // decoration: the control around it carries the name
     width: size
     height: size
-
-    Rectangle {
-        anchors { fill: parent; margins: mark.size * 2 / 24 }
-        radius: width / 2
-        antialiasing: true
-        color: mark.checked ? "#FFD740" : "#33000000" // a light shade keeps the outline visible on pale pictures
-        border { width: mark.checked ? 0 : mark.size * 2 / 24; color: "#9E9E9E" }
-    }
 
     Shape {
         width: 24
@@ -27,7 +22,22 @@ Item {
         antialiasing: true
 
         ShapePath {
-            strokeColor: mark.checked ? "white" : "#9E9E9E"
+            objectName: "checkHalo"
+            strokeColor: mark.checked ? "transparent" : "#40000000"
+            strokeWidth: 3.2
+            fillColor: "transparent"
+            PathAngleArc { centerX: 12; centerY: 12; radiusX: 10; radiusY: 10; startAngle: 0; sweepAngle: 360 }
+        }
+        ShapePath {
+            objectName: "checkCircle"
+            strokeColor: mark.checked ? "transparent" : mark.outlineColor
+            strokeWidth: 2
+            fillColor: mark.checked ? "#FFFFD740" : "transparent"
+            PathAngleArc { centerX: 12; centerY: 12; radiusX: 10; radiusY: 10; startAngle: 0; sweepAngle: 360 }
+        }
+        ShapePath {
+            objectName: "checkTick"
+            strokeColor: mark.checked ? "white" : mark.outlineColor
             strokeWidth: 2.2
             fillColor: "transparent"
             capStyle: ShapePath.RoundCap

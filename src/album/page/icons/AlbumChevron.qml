@@ -7,6 +7,7 @@ Item {
     property real size: 20
     property color color: "#222222"
 
+    Accessible.ignored: true // decoration: the control around it carries the name
     width: size
     height: size
 
