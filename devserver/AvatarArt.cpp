@@ -1,6 +1,7 @@
 #include "AvatarArt.h"
 
-#include <QBuffer>
+#include "PngBytes.h"
+
 #include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
@@ -24,12 +25,7 @@ QByteArray avatarPng(int avatarId, int size)
     painter.drawEllipse(QPointF(s * 0.5, s * 0.40), s * 0.19, s * 0.19);
     painter.drawEllipse(QPointF(s * 0.5, s * 0.98), s * 0.36, s * 0.30);
     painter.end();
-
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    return pngBytes(image);
 }
 
 } // namespace plivet::dev

@@ -13,6 +13,7 @@ bool MessageScreen::open(WindowHost &host, const Params &params)
     if (!page)
         return false;
     state = page->state();
+    window = &host.window;
     controller()->setCompletedDuration(50);
     QObject::connect(state, &_MessageHomePageState::pullReported, state,
                      [this](Report report) { reports.append({report, state->dataList().size()}); });
@@ -39,16 +40,23 @@ bool MessageScreen::waitForReports(qsizetype count, int timeoutMs) const
 
 void MessageScreen::pullDown() const
 {
-    controller()->dragStarted();
-    controller()->setOverscroll(RefreshController::defaultHeaderTrigger + 20, 0);
-    controller()->dragReleased();
+    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
+    drag(300);
 }
 
 void MessageScreen::pullUp() const
 {
-    controller()->dragStarted();
-    controller()->setOverscroll(0, RefreshController::defaultFooterTrigger + 20);
-    controller()->dragReleased();
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    drag(-300);
+}
+
+void MessageScreen::drag(int dy) const
+{
+    const QPoint from(180, dy > 0 ? 160 : 560);
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 30; ++i)
+        QTest::mouseMove(window, from + QPoint(0, dy * i / 30), 16);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, from + QPoint(0, dy), 16);
 }
 
 QStringList MessageScreen::rowTitles() const

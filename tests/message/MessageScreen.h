@@ -14,6 +14,7 @@ struct MessageScreen
     using Report = _MessageHomePageState::PullReport;
 
     PageContainer *container = nullptr;
+    QQuickWindow *window = nullptr;
     _MessageHomePageState *state = nullptr;
     QQuickItem *list = nullptr;
     QQuickItem *header = nullptr;
@@ -30,9 +31,11 @@ struct MessageScreen
     // Runs until `count` reports have come and the screen has settled.
     bool waitForReports(qsizetype count, int timeoutMs = 8000) const;
 
-    // A pull-down or a pull-up far enough, as the control's QML forwards it.
+    // The list scrolled to its top (end), then a finger pulls it down (up) by 300 px and lets go.
     void pullDown() const;
     void pullUp() const;
+    // A finger drags the list by `dy` (negative: up) and lets go.
+    void drag(int dy) const;
 
     // The rows' titles as the list model holds them.
     [[nodiscard]] QStringList rowTitles() const;

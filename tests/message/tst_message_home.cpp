@@ -198,15 +198,9 @@ private Q_SLOTS:
     // same delegate objects.
     void loadKeepsPositionAndRows()
     {
-        m_server = startDevServer({.delayMs = 250});
+        m_server = startDevServer({.delayMs = 1200});
         QVERIFY(openOnSamples());
-        QVERIFY(QMetaObject::invokeMethod(m_screen.list, "positionViewAtEnd"));
-        QVERIFY(waitUntil([&] { return !m_screen.list->property("moving").toBool(); }));
-        const QPoint from(180, 560);
-        QTest::mousePress(&m_host->window, Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 30; ++i)
-            QTest::mouseMove(&m_host->window, from - QPoint(0, 10 * i), 16);
-        QTest::mouseRelease(&m_host->window, Qt::LeftButton, {}, from - QPoint(0, 300), 16);
+        m_screen.pullUp();
         QVERIFY(waitUntil([&] {
             return m_screen.controller()->footerState() == Footer::Loading && !m_screen.list->property("moving").toBool();
         }));
@@ -301,7 +295,7 @@ private Q_SLOTS:
     // is about to replace the rows with page 1, and a page 2 appended now would be lost.
     void pullUpDuringRefreshLoadsNothing()
     {
-        m_server = startDevServer({.delayMs = 300});
+        m_server = startDevServer({.delayMs = 1500});
         QVERIFY(openOnSamples());
         m_screen.reports.clear();
         m_screen.pullDown();
