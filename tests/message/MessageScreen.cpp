@@ -40,12 +40,14 @@ bool MessageScreen::waitForReports(qsizetype count, int timeoutMs) const
 
 void MessageScreen::pullDown() const
 {
+    waitUntil([&] { return !list->property("moving").toBool(); });
     QMetaObject::invokeMethod(list, "positionViewAtBeginning");
     drag(300);
 }
 
 void MessageScreen::pullUp() const
 {
+    waitUntil([&] { return !list->property("moving").toBool(); });
     QMetaObject::invokeMethod(list, "positionViewAtEnd");
     drag(-300);
 }

@@ -143,23 +143,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("initial");
         QTest::addColumn<QString>("accessibleName");
 
-        const QByteArray today = QByteArray::number(msOf(QDateTime(QDate(2024, 5, 20), QTime(9, 41))));
-        QTest::newRow("message") << R"({"type":"message","sender":"林晓雨","content":"明天见","unread":3,"avatar":"http://127.0.0.1:8765/avatars/1.png","time":)" + today + "}"
+        const qint64 today = msOf(QDateTime(QDate(2024, 5, 20), QTime(9, 41)));
+        const auto entry = [](const Json &json) { return QByteArray::fromStdString(json.dump()); };
+        QTest::newRow("message") << entry({{"type", "message"}, {"sender", "林晓雨"}, {"content", "明天见"}, {"unread", 3},
+                                           {"avatar", "http://127.0.0.1:8765/avatars/1.png"}, {"time", today}})
                                  << u"message"_qs << u"3"_qs << u"http://127.0.0.1:8765/avatars/1.png"_qs << u"林"_qs
                                  << u"林晓雨，明天见，09:41，3条未读"_qs;
-        QTest::newRow("many unread, no picture") << QByteArray(R"({"type":"message","sender":"emma","content":"hi","unread":100})")
-                                                 << u"message"_qs << u"99+"_qs << QString() << u"E"_qs
-                                                 << u"emma，hi，100条未读"_qs;
-        QTest::newRow("none unread") << QByteArray(R"({"type":"message","sender":"😀 Joy","unread":0})") << u"message"_qs
-                                     << QString() << QString() << u"😀"_qs << u"😀 Joy"_qs;
-        QTest::newRow("relative picture") << QByteArray(R"({"type":"message","sender":"a","avatar":"images/nav_back.png"})")
+        QTest::newRow("many unread, no picture")
+            << entry({{"type", "message"}, {"sender", "emma"}, {"content", "hi"}, {"unread", 100}}) << u"message"_qs
+            << u"99+"_qs << QString() << u"E"_qs << u"emma，hi，100条未读"_qs;
+        QTest::newRow("none unread") << entry({{"type", "message"}, {"sender", "\U0001F600 Joy"}, {"unread", 0}})
+                                     << u"message"_qs << QString() << QString() << u"\U0001F600"_qs << u"\U0001F600 Joy"_qs;
+        QTest::newRow("relative picture") << entry({{"type", "message"}, {"sender", "a"}, {"avatar", "images/nav_back.png"}})
                                           << u"message"_qs << QString() << QString() << u"A"_qs << u"a"_qs;
-        QTest::newRow("file picture") << QByteArray(R"({"type":"message","sender":"a","avatar":"file:///etc/passwd"})")
+        QTest::newRow("file picture") << entry({{"type", "message"}, {"sender", "a"}, {"avatar", "file:///etc/passwd"}})
                                       << u"message"_qs << QString() << QString() << u"A"_qs << u"a"_qs;
-        QTest::newRow("notification") << R"({"type":"notification","title":"系统通知","content":"版本已更新","time":)" + today + "}"
+        QTest::newRow("notification") << entry({{"type", "notification"}, {"title", "系统通知"}, {"content", "版本已更新"},
+                                                {"time", today}})
                                       << u"notification"_qs << QString() << QString() << QString()
                                       << u"通知，系统通知，版本已更新，09:41"_qs;
-        QTest::newRow("unknown") << QByteArray(R"({"type":"ad"})") << u"unknown"_qs << QString() << QString() << QString()
+        QTest::newRow("unknown") << entry({{"type", "ad"}}) << u"unknown"_qs << QString() << QString() << QString()
                                  << u"类型错误"_qs;
     }
     void rows()

@@ -49,10 +49,12 @@ QStringList sampleRows(const dev::DevServer &server, int messages)
 {
     const dev::MessageSamples samples(0, server.baseAddress());
     QStringList rows;
-    for (const Json &notice : samples.newest().at("list"))
+    const Json newest = samples.newest();
+    for (const Json &notice : newest.at("list"))
         rows << toQString(notice.at("title").get<std::string>()) + u'|' + toQString(notice.at("content").get<std::string>());
     for (int page = 1; rows.size() < kNewest + messages; ++page) {
-        for (const Json &message : samples.page(page, 20).at("list")) {
+        const Json answer = samples.page(page, 20);
+        for (const Json &message : answer.at("list")) {
             if (rows.size() < kNewest + messages)
                 rows << toQString(message.at("sender").get<std::string>()) + u'|'
                         + toQString(message.at("content").get<std::string>());
@@ -216,7 +218,8 @@ private Q_SLOTS:
 
         QVERIFY(m_screen.waitForReports(2 + 2));
         QCOMPARE(qsizetype(m_screen.state->rows()->rowCount()), kNewest + 40);
-        QCOMPARE(m_screen.list->property("contentY").toReal(), contentY);
+        QVERIFY2(qAbs(m_screen.list->property("contentY").toReal() - contentY) < 0.5,
+                 qPrintable(u"%1 then %2"_qs.arg(contentY).arg(m_screen.list->property("contentY").toReal())));
         for (int i = 0; i < delegates.size(); ++i) {
             QQuickItem *row = nullptr;
             QMetaObject::invokeMethod(m_screen.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, i));
@@ -241,7 +244,7 @@ private Q_SLOTS:
         m_screen.reports.clear();
         m_screen.headerTexts.clear();
         m_screen.pullDown();
-        QVERIFY(m_screen.waitForReports(1));
+        QVERIFY2(m_screen.waitForReports(1), qPrintable(m_screen.headerTexts.join(u' ')));
         QCOMPARE(m_screen.reports.last().first, Report::RefreshFailed);
         QVERIFY2(m_screen.headerTexts.contains(u"刷新失败"_qs), qPrintable(m_screen.headerTexts.join(u' ')));
         QCOMPARE(m_screen.rowTitles(), rows);

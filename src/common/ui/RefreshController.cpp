@@ -140,6 +140,9 @@ void RefreshController::dragReleased()
     if (!m_dragging)
         return;
     m_dragging = false;
+    // What the finger pulled is spent; the next drag starts from its own overscroll.
+    m_top = 0;
+    m_bottom = 0;
     if (m_header == HeaderState::Armed)
         startRefresh();
     else if (m_header == HeaderState::Pulling)
