@@ -40,16 +40,31 @@ bool MessageScreen::waitForReports(qsizetype count, int timeoutMs) const
 
 void MessageScreen::pullDown() const
 {
-    waitUntil([&] { return !list->property("moving").toBool(); });
-    QMetaObject::invokeMethod(list, "positionViewAtBeginning");
-    drag(300);
+    // What the control's QML forwards for a finger pulling past the top (the drag itself is
+    // the pull-to-refresh tests' subject).
+    scrollTo("positionViewAtBeginning", "atYBeginning");
+    controller()->dragStarted();
+    controller()->setOverscroll(RefreshController::defaultHeaderTrigger + 20, 0);
+    controller()->dragReleased();
 }
 
 void MessageScreen::pullUp() const
 {
-    waitUntil([&] { return !list->property("moving").toBool(); });
-    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    scrollTo("positionViewAtEnd", "atYEnd");
     drag(-300);
+}
+
+void MessageScreen::scrollTo(const char *position, const char *reached) const
+{
+    // Rows measured on the way change the list's estimated length: position again until the
+    // list stays at that end.
+    waitUntil([&] {
+        if (list->property("moving").toBool())
+            return false;
+        QMetaObject::invokeMethod(list, position);
+        processEvents();
+        return list->property(reached).toBool();
+    });
 }
 
 void MessageScreen::drag(int dy) const

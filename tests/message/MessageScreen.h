@@ -31,11 +31,13 @@ struct MessageScreen
     // Runs until `count` reports have come and the screen has settled.
     bool waitForReports(qsizetype count, int timeoutMs = 8000) const;
 
-    // The list scrolled to its top (end), then a finger pulls it down (up) by 300 px and lets go.
+    // The list scrolled to its top, then pulled down far enough; the list scrolled to its end,
+    // then a finger pulls it up by 300 px and lets go.
     void pullDown() const;
     void pullUp() const;
     // A finger drags the list by `dy` (negative: up) and lets go.
     void drag(int dy) const;
+    void scrollTo(const char *position, const char *reached) const;
 
     // The rows' titles as the list model holds them.
     [[nodiscard]] QStringList rowTitles() const;

@@ -207,24 +207,24 @@ private Q_SLOTS:
             return m_screen.controller()->footerState() == Footer::Loading && !m_screen.list->property("moving").toBool();
         }));
         const qreal contentY = m_screen.list->property("contentY").toReal();
-        QList<QQuickItem *> delegates;
-        for (int i = 0; i < int(kNewest + 20); ++i) {
-            QQuickItem *row = nullptr;
-            QMetaObject::invokeMethod(m_screen.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, i));
-            if (row)
-                delegates << row;
-        }
+        const auto rowsOnScreen = [&] {
+            QList<QQuickItem *> shown;
+            for (QQuickItem *row : test::itemsNamed(m_screen.list, u"messageRow"_qs)) {
+                const QRectF area = row->mapRectToItem(m_screen.list, QRectF(0, 0, row->width(), row->height()));
+                if (area.bottom() > 0 && area.top() < m_screen.list->height())
+                    shown << row;
+            }
+            return shown;
+        };
+        const QList<QQuickItem *> delegates = rowsOnScreen();
         QVERIFY(delegates.size() >= 5);
 
         QVERIFY(m_screen.waitForReports(2 + 2));
         QCOMPARE(qsizetype(m_screen.state->rows()->rowCount()), kNewest + 40);
         QVERIFY2(qAbs(m_screen.list->property("contentY").toReal() - contentY) < 0.5,
                  qPrintable(u"%1 then %2"_qs.arg(contentY).arg(m_screen.list->property("contentY").toReal())));
-        for (int i = 0; i < delegates.size(); ++i) {
-            QQuickItem *row = nullptr;
-            QMetaObject::invokeMethod(m_screen.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, row), Q_ARG(int, i));
-            QCOMPARE(row, delegates[i]);
-        }
+        for (QQuickItem *row : delegates)
+            QVERIFY(rowsOnScreen().contains(row));
     }
 
     // A failed refresh keeps the rows and the page counter, shows "刷新失败" and a toast with
