@@ -1,6 +1,7 @@
 #include "BadgeArt.h"
 
-#include <QBuffer>
+#include "PngBytes.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -84,11 +85,7 @@ QByteArray badgePng(int tagId, bool light, int size)
     QImage image = drawMedal(tagId, size);
     if (!light)
         image = drained(std::move(image));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    return pngBytes(image);
 }
 
 } // namespace plivet::dev

@@ -1,10 +1,12 @@
 #include "DevServer.h"
 
+#include "AvatarArt.h"
 #include "BadgeArt.h"
 #include "ReputationSamples.h"
 
 #include <nlohmann/json.hpp>
 
+#include <QDateTime>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTimer>
@@ -21,6 +23,38 @@ DevHttpResponse envelope(int error, const char *message, int status = 200)
 {
     const Json body{{"error", error}, {"message", message}};
     return DevHttpResponse::json(QByteArray::fromStdString(body.dump(-1, ' ', false)), status);
+}
+
+DevHttpResponse success(Json data)
+{
+    const Json body{{"error", 0}, {"message", "ok"}, {"data", std::move(data)}};
+    return DevHttpResponse::json(QByteArray::fromStdString(body.dump(-1, ' ', false)));
+}
+
+// A whole number from the query within [low, high], or nothing.
+std::optional<int> queryNumber(const DevHttpRequest &request, const QString &key, int low, int high)
+{
+    bool ok = false;
+    const int value = request.query().queryItemValue(key).toInt(&ok);
+    if (!ok || value < low || value > high)
+        return std::nullopt;
+    return value;
+}
+
+// The PNG under the name that `pattern` captures from `path`, cacheable for a day.
+DevHttpResponse picture(const QHash<QString, QByteArray> &pictures, const QRegularExpression &pattern,
+                        const QString &path)
+{
+    const QRegularExpressionMatch match = pattern.match(path);
+    const auto it = match.hasMatch() ? pictures.constFind(match.captured(1)) : pictures.constEnd();
+    if (it == pictures.constEnd())
+        return envelope(404, "图片不存在", 404);
+    return {200, {{"Content-Type", "image/png"}, {"Cache-Control", "public, max-age=86400"}}, *it};
+}
+
+bool signedIn(const DevHttpRequest &request)
+{
+    return !request.header("Cookie").trimmed().isEmpty();
 }
 
 // The request's JSON object, or nothing when the body is not one.
@@ -55,7 +89,10 @@ DevServer::DevServer(DevServerOptions options, QObject *parent)
     , m_options(std::move(options))
     , m_http([this](const DevHttpRequest &request, DevResponder responder) { handle(request, std::move(responder)); })
     , m_store(m_options.storePath.isEmpty() ? defaultStorePath() : m_options.storePath)
+    , m_startedMs(QDateTime::currentMSecsSinceEpoch())
 {
+    for (const int id : MessageSamples::avatarIds())
+        m_avatars.insert(QString::number(id), avatarPng(id));
     for (const int id : sampleTagIds()) {
         m_badges.insert(QString::number(id) + u"-light"_qs, badgePng(id, true));
         m_badges.insert(QString::number(id) + u"-gray"_qs, badgePng(id, false));
@@ -80,6 +117,10 @@ void DevServer::handle(const DevHttpRequest &request, DevResponder responder)
         responder.respond(request.method == "GET" ? badge(path) : envelope(405, "不支持的请求方法", 405));
         return;
     }
+    if (path.startsWith(u"/avatars/"_qs)) {
+        responder.respond(request.method == "GET" ? avatar(path) : envelope(405, "不支持的请求方法", 405));
+        return;
+    }
     DevHttpResponse response = answerApi(request);
     if (m_options.delayMs > 0) {
         QTimer::singleShot(m_options.delayMs, this, [responder, response]() mutable { responder.respond(response); });
@@ -95,6 +136,10 @@ DevHttpResponse DevServer::answerApi(const DevHttpRequest &request)
     DevHttpResponse response;
     if (path == u"/api/v1/reputations"_qs) {
         response = request.method == "GET" ? reputations(request) : envelope(405, "不支持的请求方法", 405);
+    } else if (path == u"/api/v1/messages/newest"_qs) {
+        response = request.method == "GET" ? newestMessages(request) : envelope(405, "不支持的请求方法", 405);
+    } else if (path == u"/api/v1/messages"_qs) {
+        response = request.method == "GET" ? messagePage(request) : envelope(405, "不支持的请求方法", 405);
     } else if (path == u"/api/v1/suggestion"_qs) {
         // A suggestion the client will not see accepted is not stored.
         response = request.method != "POST" ? envelope(405, "不支持的请求方法", 405)
@@ -143,14 +188,34 @@ DevHttpResponse DevServer::suggestion(const DevHttpRequest &request)
     return envelope(0, "提交成功");
 }
 
+DevHttpResponse DevServer::newestMessages(const DevHttpRequest &request) const
+{
+    if (!signedIn(request))
+        return envelope(40101, "请先登录后再查看消息");
+    return success(MessageSamples(m_startedMs, baseAddress(), m_options.messageCount).newest());
+}
+
+DevHttpResponse DevServer::messagePage(const DevHttpRequest &request) const
+{
+    if (!signedIn(request))
+        return envelope(40101, "请先登录后再查看消息");
+    const std::optional<int> page = queryNumber(request, u"page"_qs, 1, 1000000);
+    const std::optional<int> size = queryNumber(request, u"size"_qs, 1, 100);
+    if (!page || !size)
+        return envelope(40001, "参数错误：page 须为正整数，size 须在 1 到 100 之间");
+    return success(MessageSamples(m_startedMs, baseAddress(), m_options.messageCount).page(*page, *size));
+}
+
+DevHttpResponse DevServer::avatar(const QString &path) const
+{
+    static const QRegularExpression pattern(u"^/avatars/(\\d+)\\.png$"_qs);
+    return picture(m_avatars, pattern, path);
+}
+
 DevHttpResponse DevServer::badge(const QString &path) const
 {
     static const QRegularExpression pattern(u"^/badges/(\\d+-(?:light|gray))\\.png$"_qs);
-    const QRegularExpressionMatch match = pattern.match(path);
-    const auto it = match.hasMatch() ? m_badges.constFind(match.captured(1)) : m_badges.constEnd();
-    if (it == m_badges.constEnd())
-        return envelope(404, "图片不存在", 404);
-    return {200, {{"Content-Type", "image/png"}, {"Cache-Control", "public, max-age=86400"}}, *it};
+    return picture(m_badges, pattern, path);
 }
 
 } // namespace plivet::dev

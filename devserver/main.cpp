@@ -41,6 +41,7 @@ int main(int argc, char **argv)
         {u"delay"_qs, u"Delay every API answer by MS milliseconds."_qs, u"MS"_qs, u"0"_qs},
         {u"status"_qs, u"Answer every API request with status N."_qs, u"N"_qs},
         {u"malformed"_qs, u"Answer API requests with a body that is not JSON."_qs},
+        {u"messages"_qs, u"Serve N messages in the message list (default: the 47 samples)."_qs, u"N"_qs, u"47"_qs},
     });
     parser.process(app);
     if (!parser.positionalArguments().isEmpty())
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
     if (parser.isSet(u"status"_qs))
         options.status = integerOption(parser, u"status"_qs, 100, 599);
     options.malformed = parser.isSet(u"malformed"_qs);
+    options.messageCount = integerOption(parser, u"messages"_qs, 0, 1000000);
     options.storePath = parser.value(u"store"_qs);
 
     DevServer server(options);

@@ -1,93 +1,114 @@
+#include "MessageScreen.h"
+#include "ScriptedServer.h"
 #include "support/TestSupport.h"
 #include "support/WindowHost.h"
+#include "DevServer.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
 #include "common/console/Console.h"
 #include "common/net/NetUtil.h"
-#include "message/home/MessageHomePage.h"
-#include "message/home/MessageItem.h"
-#include "message/home/MessageListModel.h"
-#include "message/home/MessageNotificationItem.h"
+#include "message/model/MessageApiImpl.h"
+#include "support/TaskOutcome.h"
 
+#include "message/home/MessageItem.h"
+
+#include <QAccessible>
 #include <QDir>
-#include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace plivet;
+using plivet::test::MessageScreen;
 using plivet::test::paramsFrom;
 using plivet::test::waitUntil;
 using Report = _MessageHomePageState::PullReport;
+using Reports = QList<std::pair<Report, qsizetype>>;
 using Header = RefreshController::HeaderState;
 using Footer = RefreshController::FooterState;
 
 namespace {
 
-// A kind of entry the list does not know.
-class AdItem : public ListItem
+constexpr qsizetype kNewest = 3;  // notifications of the sample set
+constexpr qsizetype kMessages = 47;
+
+std::unique_ptr<dev::DevServer> startDevServer(dev::DevServerOptions options = {})
 {
-};
+    options.port = 0;
+    options.storePath = QDir::temp().filePath(u"plivet-test-message-store.jsonl"_qs);
+    auto server = std::make_unique<dev::DevServer>(options);
+    return server->start() ? std::move(server) : nullptr;
+}
 
-// One opened message page: its state, its control, and what the state told the control, with
-// the number of rows on screen at that moment.
-struct MessageScreen
+Params paramsFor(const dev::DevServer &server)
 {
-    PageContainer *container = nullptr;
-    _MessageHomePageState *state = nullptr;
-    QQuickItem *list = nullptr;
-    QQuickItem *header = nullptr;
-    QQuickItem *footer = nullptr;
-    QList<std::pair<Report, qsizetype>> reports;
+    return std::make_shared<Json>(Json{{"Cookie", "sid=msg-test"}, {"host", toStd(server.baseAddress())}});
+}
 
-    bool open(test::WindowHost &host, const Params &params)
-    {
-        container = host.open(u"message_home"_qs, params);
-        auto *page = container ? qobject_cast<MessageHomePage *>(container->page()) : nullptr;
-        if (!page)
-            return false;
-        state = page->state();
-        state->pullController()->setCompletedDuration(50);
-        QObject::connect(state, &_MessageHomePageState::pullReported, state,
-                         [this](Report report) { reports.append({report, state->dataList().size()}); });
-        list = container->findChild<QQuickItem *>(u"message-list"_qs);
-        header = container->findChild<QQuickItem *>(u"pullHeader"_qs);
-        footer = container->findChild<QQuickItem *>(u"pullFooter"_qs);
-        return list && header && footer;
+// The rows of the sample set as "title|text": notifications, then messages 1..count.
+QStringList sampleRows(const dev::DevServer &server, int messages)
+{
+    const dev::MessageSamples samples(0, server.baseAddress());
+    QStringList rows;
+    const Json newest = samples.newest();
+    for (const Json &notice : newest.at("list"))
+        rows << toQString(notice.at("title").get<std::string>()) + u'|' + toQString(notice.at("content").get<std::string>());
+    for (int page = 1; rows.size() < kNewest + messages; ++page) {
+        const Json answer = samples.page(page, 20);
+        for (const Json &message : answer.at("list")) {
+            if (rows.size() < kNewest + messages)
+                rows << toQString(message.at("sender").get<std::string>()) + u'|'
+                        + toQString(message.at("content").get<std::string>());
+        }
     }
+    return rows;
+}
 
-    [[nodiscard]] bool atRest() const
-    {
-        const RefreshController *c = state->pullController();
-        return c->headerState() == Header::Idle && c->footerState() == Footer::Idle && !header->isVisible()
-            && !footer->isVisible() && !list->property("moving").toBool();
-    }
+// A server that fails in one way, and its address.
+struct Fault
+{
+    std::unique_ptr<dev::DevServer> devServer;
+    std::unique_ptr<test::ScriptedServer> silent;
+    QString address;
+    std::optional<QString> cookie = u"sid=msg-test"_qs;
 
-    // A finger drags the list by `dy` (negative: up) and lets go.
-    void drag(QQuickWindow &window, int dy) const
+    explicit Fault(const QString &kind)
     {
-        const QPoint from(180, dy > 0 ? 160 : 560);
-        QTest::mousePress(&window, Qt::LeftButton, {}, from);
-        for (int i = 1; i <= 30; ++i)
-            QTest::mouseMove(&window, from + QPoint(0, dy * i / 30), 16);
-        QTest::mouseRelease(&window, Qt::LeftButton, {}, from + QPoint(0, dy), 16);
-    }
-
-    [[nodiscard]] QStringList rowTexts() const
-    {
-        QStringList texts;
-        collectTexts(list, texts);
-        return texts;
-    }
-    static void collectTexts(const QQuickItem *item, QStringList &texts)
-    {
-        for (const QQuickItem *child : item->childItems()) {
-            if (!child->isVisible())
-                continue;
-            if (child->inherits("QQuickText"))
-                texts << child->property("text").toString();
-            collectTexts(child, texts);
+        if (kind == u"refused") {
+            QTcpServer closed; // a port that was free a moment ago
+            closed.listen(QHostAddress::LocalHost);
+            address = u"http://127.0.0.1:%1"_qs.arg(closed.serverPort());
+        } else if (kind == u"time-out") {
+            silent = std::make_unique<test::ScriptedServer>();
+            silent->setDefaultReply({.silent = true});
+            address = silent->address();
+        } else {
+            dev::DevServerOptions options;
+            if (kind == u"status")
+                options.status = 500;
+            options.malformed = kind == u"malformed";
+            devServer = startDevServer(options);
+            address = devServer->baseAddress();
+            if (kind == u"signed out")
+                cookie.reset();
         }
     }
 };
+
+void addFaultRows()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("refused") << u"refused"_qs << u"未知错误"_qs;
+    QTest::newRow("time-out") << u"time-out"_qs << u"响应超时"_qs;
+    QTest::newRow("status 500") << u"status"_qs << u"出现异常"_qs;
+    QTest::newRow("malformed body") << u"malformed"_qs << u"出现异常"_qs;
+    QTest::newRow("non-zero error") << u"signed out"_qs << u"请先登录后再查看消息"_qs;
+}
+
+QAccessibleInterface *accessibleOf(QQuickItem *item)
+{
+    return QAccessible::queryAccessibleInterface(item);
+}
 
 } // namespace
 
@@ -96,137 +117,328 @@ class TestMessageHome : public QObject
     Q_OBJECT
 
     std::unique_ptr<test::WindowHost> m_host;
+    std::unique_ptr<dev::DevServer> m_server;
     MessageScreen m_screen;
 
+    // Opens the page on the sample set and waits for its first refresh.
+    bool openOnSamples()
+    {
+        return m_screen.open(*m_host, paramsFor(*m_server)) && m_screen.waitForReports(2);
+    }
+
 private Q_SLOTS:
-    void init() { m_host = std::make_unique<test::WindowHost>(); }
+    // As with a screen reader running: texts become accessible unless they are left out.
+    void initTestCase() { QAccessible::setActive(true); }
+
+    void init()
+    {
+        m_server = startDevServer();
+        QVERIFY(m_server);
+        m_host = std::make_unique<test::WindowHost>();
+    }
     void cleanup()
     {
         QVERIFY(m_host->release(m_screen.container));
         m_screen = {};
         m_host.reset();
+        m_server.reset();
     }
 
-    // Opening refreshes once by itself; the refresh reports its end twice, the first time from
-    // the message fetch, before the rows are replaced.
-    void openingRunsOneRefresh()
+    // Opening refreshes once by itself: the newest notifications, then message page 1. The
+    // refresh reports its end twice, first from the message fetch, before the rows change.
+    void openingShowsNewestThenFirstPage()
     {
         ConsoleCapture console;
-        QVERIFY(m_screen.open(*m_host, paramsFrom("{}")));
-        QVERIFY(waitUntil([&] { return m_screen.reports.size() == 2 && m_screen.atRest(); }));
+        QVERIFY(openOnSamples());
         QCOMPARE(m_screen.state->page(), 1);
-        QVERIFY(m_screen.state->dataList().isEmpty());
-        QCOMPARE(m_screen.reports, (QList<std::pair<Report, qsizetype>>{{Report::RefreshCompleted, 0},
-                                                                        {Report::RefreshCompleted, 0}}));
+        QCOMPARE(m_screen.reports, (Reports{{Report::RefreshCompleted, 0}, {Report::RefreshCompleted, kNewest + 20}}));
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 20));
+        QCOMPARE(m_screen.state->rows()->row(0).kind, MessageRow::Kind::Notification);
+        QCOMPARE(m_screen.state->rows()->row(int(kNewest)).kind, MessageRow::Kind::Message);
+        QCOMPARE(console.count(u"message_home: refreshed page=1 rows=23"_qs), 1);
+        QTest::qWait(200);
+        QCOMPARE(m_screen.reports.size(), qsizetype(2));
+    }
+
+    // Pull-ups append pages 2 and 3; page 3 is the last, so the footer says so and a third
+    // pull-up asks nothing. A pull-down starts again from page 1.
+    void pagesToTheEndAndBack()
+    {
+        QVERIFY(openOnSamples());
+        m_screen.reports.clear();
+        m_screen.pullUp();
+        QVERIFY(m_screen.waitForReports(2));
+        QCOMPARE(m_screen.reports, (Reports{{Report::RefreshCompleted, kNewest + 20}, {Report::LoadComplete, kNewest + 40}}));
+        QCOMPARE(m_screen.state->page(), 2);
+
+        m_screen.reports.clear();
+        m_screen.pullUp();
+        QVERIFY(m_screen.waitForReports(3));
+        QCOMPARE(m_screen.reports, (Reports{{Report::RefreshCompleted, kNewest + 40},
+                                            {Report::LoadComplete, kNewest + kMessages},
+                                            {Report::NoMoreData, kNewest + kMessages}}));
+        QCOMPARE(m_screen.state->page(), 3);
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, kMessages));
+        QCOMPARE(m_screen.controller()->footerState(), Footer::NoMore);
+
+        m_screen.reports.clear();
+        m_screen.pullUp();
         QTest::qWait(300);
-        QCOMPARE(m_screen.reports.size(), 2);
-        QCOMPARE(console.count(u"message_home: refreshed page=1 rows=0"_qs), 1);
-    }
+        QVERIFY(m_screen.reports.isEmpty());
+        QCOMPARE(m_screen.state->page(), 3);
+        QCOMPARE(qsizetype(m_screen.state->rows()->rowCount()), kNewest + kMessages);
+        QVERIFY(waitUntil([&] { return m_screen.footerText() == u"没有更多数据了"_qs; }));
 
-    // Pull-ups count the pages on; a pull-down starts again at 1 with a new list.
-    void pullUpsThenPullDown()
-    {
-        QVERIFY(m_screen.open(*m_host, paramsFrom("{}")));
-        QVERIFY(waitUntil([&] { return m_screen.reports.size() == 2 && m_screen.atRest(); }));
-        const QList<ListItemPtr> before = m_screen.state->dataList();
-        for (int load = 1; load <= 3; ++load) {
-            m_screen.reports.clear();
-            m_screen.drag(m_host->window, -300);
-            QVERIFY(waitUntil([&] { return m_screen.reports.size() == 2 && m_screen.atRest(); }));
-            QCOMPARE(m_screen.state->page(), 1 + load);
-            QCOMPARE(m_screen.reports,
-                     (QList<std::pair<Report, qsizetype>>{{Report::RefreshCompleted, 0}, {Report::LoadComplete, 0}}));
-        }
-        QCOMPARE(m_screen.state->dataList(), before);
-
-        // The message source now has an entry: the refresh replaces the rows after its first report.
-        m_screen.state->messageList().append(std::make_shared<MessageItem>());
-        m_screen.reports.clear();
-        m_screen.drag(m_host->window, 300);
-        QVERIFY(waitUntil([&] { return m_screen.reports.size() == 2 && m_screen.atRest(); }));
+        m_screen.pullDown();
+        QVERIFY(m_screen.waitForReports(2));
         QCOMPARE(m_screen.state->page(), 1);
-        QCOMPARE(m_screen.reports,
-                 (QList<std::pair<Report, qsizetype>>{{Report::RefreshCompleted, 0}, {Report::RefreshCompleted, 1}}));
-        QCOMPARE(m_screen.state->dataList(), m_screen.state->messageList());
-        QCOMPARE(m_screen.state->rows()->rowCount(), 1);
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 20));
+        QCOMPARE(m_screen.controller()->footerState(), Footer::Idle);
     }
 
-    void rowsByKind()
+    // A load-more inserts its rows: the list stays where it was and the rows on screen are the
+    // same delegate objects.
+    void loadKeepsPositionAndRows()
     {
-        QVERIFY(m_screen.open(*m_host, paramsFrom("{}")));
-        QVERIFY(waitUntil([&] { return m_screen.reports.size() == 2 && m_screen.atRest(); }));
-        auto message = std::make_shared<MessageItem>();
-        message->sender = u"Lin Wei"_qs;
-        message->preview = u"明天见"_qs;
-        message->time = QDateTime::currentDateTime();
-        message->unreadCount = 3;
-        auto notice = std::make_shared<MessageNotificationItem>();
-        notice->title = u"系统通知"_qs;
-        notice->content = u"版本已更新"_qs;
-        m_screen.state->messageList() << message << notice << std::make_shared<AdItem>();
+        m_server = startDevServer({.delayMs = 1200});
+        QVERIFY(openOnSamples());
+        m_screen.pullUp();
+        QVERIFY(waitUntil([&] {
+            return m_screen.controller()->footerState() == Footer::Loading && !m_screen.list->property("moving").toBool();
+        }));
+        const qreal contentY = m_screen.list->property("contentY").toReal();
+        const auto rowsOnScreen = [&] {
+            QList<QQuickItem *> shown;
+            for (QQuickItem *row : test::itemsNamed(m_screen.list, u"messageRow"_qs)) {
+                const QRectF area = row->mapRectToItem(m_screen.list, QRectF(0, 0, row->width(), row->height()));
+                if (area.bottom() > 0 && area.top() < m_screen.list->height())
+                    shown << row;
+            }
+            return shown;
+        };
+        const QList<QQuickItem *> delegates = rowsOnScreen();
+        QVERIFY(delegates.size() >= 5);
+
+        QVERIFY(m_screen.waitForReports(2 + 2));
+        QCOMPARE(qsizetype(m_screen.state->rows()->rowCount()), kNewest + 40);
+        QVERIFY2(qAbs(m_screen.list->property("contentY").toReal() - contentY) < 0.5,
+                 qPrintable(u"%1 then %2"_qs.arg(contentY).arg(m_screen.list->property("contentY").toReal())));
+        for (QQuickItem *row : delegates)
+            QVERIFY(rowsOnScreen().contains(row));
+    }
+
+    // A failed refresh keeps the rows and the page counter, shows "刷新失败" and a toast with
+    // NetUtil's text; the next refresh on a working server goes on as usual.
+    void failedRefresh_data() { addFaultRows(); }
+    void failedRefresh()
+    {
+        QFETCH(QString, fault);
+        QFETCH(QString, toast);
+        QVERIFY(openOnSamples());
+        m_screen.pullUp();
+        QVERIFY(m_screen.waitForReports(4));
+        const QStringList rows = m_screen.rowTitles();
+
+        const Fault failing(fault);
+        test::aimNetUtil(failing.address, failing.cookie);
         m_screen.reports.clear();
-        QVERIFY(m_screen.state->pullController()->requestRefresh());
-        QVERIFY(waitUntil([&] { return m_screen.reports.size() == 2 && m_screen.atRest(); }));
+        m_screen.headerTexts.clear();
+        m_screen.pullDown();
+        QVERIFY2(m_screen.waitForReports(1), qPrintable(m_screen.headerTexts.join(u' ')));
+        QCOMPARE(m_screen.reports.last().first, Report::RefreshFailed);
+        QVERIFY2(m_screen.headerTexts.contains(u"刷新失败"_qs), qPrintable(m_screen.headerTexts.join(u' ')));
+        QCOMPARE(m_screen.rowTitles(), rows);
+        QCOMPARE(m_screen.state->page(), 2);
+        QCOMPARE(test::WindowHost::toastTexts(m_screen.container), QStringList{toast});
 
-        QVERIFY(waitUntil([&] { return m_screen.rowTexts().contains(u"类型错误"_qs); }));
-        const QStringList texts = m_screen.rowTexts();
-        for (const QString &shown : {u"L"_qs, u"Lin Wei"_qs, u"明天见"_qs, u"3"_qs, u"系统通知"_qs, u"版本已更新"_qs})
-            QVERIFY2(texts.contains(shown), qPrintable(shown));
-        QCOMPARE(texts.count(u"类型错误"_qs), 1);
-
-        // A picture of the rows beside the test binary, to be looked at.
-        const QString shots = QDir(QCoreApplication::applicationDirPath()).filePath(u"shots"_qs);
-        QDir().mkpath(shots);
-        QVERIFY(m_host->window.grabWindow().save(QDir(shots).filePath(u"message_rows.png"_qs)));
+        // Back on the working server, a pull-up asks for page 3 (not 2 again).
+        test::aimNetUtil(m_server->baseAddress(), u"sid=msg-test"_qs);
+        m_screen.reports.clear();
+        m_screen.pullUp();
+        QVERIFY(m_screen.waitForReports(3));
+        QCOMPARE(m_screen.state->page(), 3);
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, kMessages));
     }
 
-    void timeText_data()
+    // A failed load keeps the rows and the page counter, says so in the footer until the next
+    // pull-up, which asks for the same page again.
+    void failedLoad_data() { addFaultRows(); }
+    void failedLoad()
     {
-        QTest::addColumn<QDateTime>("time");
-        QTest::addColumn<QString>("text");
-        const QDateTime now(QDate(2024, 5, 20), QTime(15, 30));
-        QTest::addColumn<QDateTime>("now");
-        QTest::newRow("same day") << QDateTime(QDate(2024, 5, 20), QTime(8, 5)) << u"08:05"_qs << now;
-        QTest::newRow("day before") << QDateTime(QDate(2024, 5, 19), QTime(23, 59)) << u"昨天"_qs << now;
-        QTest::newRow("same year") << QDateTime(QDate(2024, 1, 3), QTime(9, 0)) << u"1月3日"_qs << now;
-        QTest::newRow("other year") << QDateTime(QDate(2023, 12, 31), QTime(9, 0)) << u"2023/12/31"_qs << now;
-        QTest::newRow("no time") << QDateTime() << QString() << now;
+        QFETCH(QString, fault);
+        QFETCH(QString, toast);
+        QVERIFY(openOnSamples());
+        const QStringList rows = m_screen.rowTitles();
+
+        const Fault failing(fault);
+        test::aimNetUtil(failing.address, failing.cookie);
+        ConsoleCapture console;
+        m_screen.reports.clear();
+        m_screen.pullUp();
+        QVERIFY(m_screen.waitForReports(2));
+        QCOMPARE(m_screen.reports, (Reports{{Report::RefreshCompleted, kNewest + 20}, {Report::LoadFailed, kNewest + 20}}));
+        QCOMPARE(m_screen.controller()->footerState(), Footer::Failed);
+        QVERIFY(waitUntil([&] { return m_screen.footerText() == u"加载失败，上拉重试"_qs; }));
+        QCOMPARE(m_screen.rowTitles(), rows);
+        QCOMPARE(m_screen.state->page(), 1);
+        QCOMPARE(test::WindowHost::toastTexts(m_screen.container), QStringList{toast});
+        QVERIFY(console.contains(toast) || console.lines().join(u'\n').contains(toast));
+        QVERIFY(!console.lines().join(u'\n').contains(u"sid=msg-test"_qs));
+
+        test::aimNetUtil(m_server->baseAddress(), u"sid=msg-test"_qs);
+        m_screen.reports.clear();
+        m_screen.pullUp();
+        QVERIFY(m_screen.waitForReports(2));
+        QCOMPARE(m_screen.state->page(), 2);
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 40));
+        QCOMPARE(m_screen.controller()->footerState(), Footer::Idle);
     }
-    void timeText()
+
+    // A pull-up while a refresh still waits for its message page loads nothing: the refresh
+    // is about to replace the rows with page 1, and a page 2 appended now would be lost.
+    void pullUpDuringRefreshLoadsNothing()
     {
-        QFETCH(QDateTime, time);
-        QFETCH(QString, text);
-        QFETCH(QDateTime, now);
-        QCOMPARE(MessageListModel::timeText(time, now), text);
+        m_server = startDevServer({.delayMs = 1500});
+        QVERIFY(openOnSamples());
+        m_screen.reports.clear();
+        m_screen.pullDown();
+        // The message fetch has reported the refresh complete and the header has gone to rest.
+        QVERIFY(waitUntil([&] { return m_screen.reports.size() == 1 && m_screen.settled(); }));
+        m_screen.pullUp();
+        QVERIFY(m_screen.waitForReports(3));
+        QCOMPARE(m_screen.reports, (Reports{{Report::RefreshCompleted, kNewest + 20},
+                                            {Report::LoadComplete, kNewest + 20},
+                                            {Report::RefreshCompleted, kNewest + 20}}));
+        QCOMPARE(m_screen.state->page(), 1);
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 20));
     }
 
     // Results that arrive after the page left the screen are dropped; the control still hears
     // of the end. Once the page is freed, the flows end without touching it.
     void lateResultsAreDropped()
     {
-        QVERIFY(m_screen.open(*m_host, paramsFrom("{}")));
-        QVERIFY(waitUntil([&] { return m_screen.reports.size() == 2 && m_screen.atRest(); }));
-        m_screen.state->messageList().append(std::make_shared<MessageItem>());
-        m_screen.reports.clear();
+        m_server = startDevServer({.delayMs = 200});
         ConsoleCapture console;
-        QVERIFY(m_screen.state->pullController()->requestRefresh());
+        QVERIFY(m_screen.open(*m_host, paramsFor(*m_server)));
+        QVERIFY(waitUntil([&] { return m_screen.controller()->headerState() == Header::Refreshing; }));
         m_screen.container->disposePage();
         QVERIFY(waitUntil([&] { return m_screen.reports.size() == 2; }));
         QVERIFY(m_screen.state->dataList().isEmpty());
-        QVERIFY(m_screen.state->pullController()->headerState() != Header::Refreshing);
-        QVERIFY(!console.contains(u"message_home: refreshed page=1 rows=1"_qs));
+        QCOMPARE(m_screen.state->rows()->rowCount(), 0);
+        QVERIFY(!console.lines().join(u'\n').contains(u"message_home: refreshed"_qs));
 
         // Started, then the page is freed before the fetches come back: the flows resume, see
         // that their page is gone and end (a sanitizer build catches any touch of freed memory).
-        QVERIFY(waitUntil([&] { return m_screen.state->pullController()->headerState() == Header::Idle; }));
-        QVERIFY(m_screen.state->pullController()->requestRefresh());
+        QVERIFY(waitUntil([&] { return m_screen.controller()->headerState() == Header::Idle; }));
+        QVERIFY(m_screen.controller()->requestRefresh());
         QPointer<PageContainer> container(m_screen.container);
         ContainerBridge::instance().releaseContainer(container->uniqueId());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(container.isNull());
         m_screen = {};
-        test::processEvents(20);
-        QVERIFY(!console.contains(u"message_home: refreshed page=1 rows=1"_qs));
+        QTest::qWait(700);
+        QVERIFY(!console.lines().join(u'\n').contains(u"message_home: refreshed"_qs));
+    }
+
+    // The rows as a user sees and hears them: texts drawn, names and roles for screen readers,
+    // avatars from the network or the initial when the picture fails.
+    void rowsOnScreen()
+    {
+        QVERIFY(openOnSamples());
+        QQuickItem *first = nullptr;
+        QVERIFY(waitUntil([&] {
+            QMetaObject::invokeMethod(m_screen.list, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, first), Q_ARG(int, 0));
+            return first != nullptr;
+        }));
+        const QList<QQuickItem *> rows = test::itemsNamed(m_screen.list, u"messageRow"_qs);
+        QVERIFY(rows.size() >= 6);
+        const MessageListModel *model = m_screen.state->rows();
+        for (int i = 0; i < 6; ++i) {
+            QAccessibleInterface *row = accessibleOf(rows[i]);
+            QVERIFY(row);
+            QCOMPARE(row->role(), QAccessible::ListItem);
+            QCOMPARE(row->text(QAccessible::Name), model->row(i).accessibleName);
+        }
+        QVERIFY(model->row(0).accessibleName.startsWith(u"通知，系统通知，"_qs));
+
+        // Message rows: sender, content, time and the badge drawn; none of the row's parts is
+        // read out on its own, the row's name says it all.
+        QQuickItem *message = rows[int(kNewest)];
+        QCOMPARE(test::itemNamed(message, u"senderText"_qs)->property("text").toString(), model->row(int(kNewest)).title);
+        QVERIFY(!test::itemNamed(message, u"timeText"_qs)->property("text").toString().isEmpty());
+        for (int i = 0; i < 6; ++i)
+            QCOMPARE(accessibleOf(rows[i])->childCount(), 0);
+        const auto badgeOf = [&](int row) {
+            QQuickItem *text = test::itemNamed(rows[row], u"unreadText"_qs);
+            return text ? text->property("text").toString() : QString();
+        };
+        QCOMPARE(badgeOf(int(kNewest)), u"1"_qs);
+        QCOMPARE(badgeOf(int(kNewest) + 1), QString());
+        QCOMPARE(badgeOf(int(kNewest) + 4), u"99+"_qs);
+
+        // The sample set's first message has no picture, its second one has: the initial on a
+        // disc, then the picture once it has loaded.
+        QVERIFY(test::itemNamed(rows[int(kNewest)], u"avatarDisc"_qs));
+        QVERIFY(waitUntil([&] {
+            QQuickItem *picture = test::itemNamed(rows[int(kNewest) + 1], u"avatarImage"_qs);
+            return picture && picture->property("status").toInt() == 1;
+        }));
+        QVERIFY(!test::itemNamed(rows[int(kNewest) + 1], u"avatarDisc"_qs));
+
+        // The footer and header read their state.
+        QAccessibleInterface *footer = accessibleOf(m_screen.footer);
+        QVERIFY(footer);
+        QCOMPARE(footer->role(), QAccessible::StaticText);
+        QCOMPARE(footer->text(QAccessible::Name), u"上拉加载更多"_qs);
+
+        const QString shots = QDir(QCoreApplication::applicationDirPath()).filePath(u"shots"_qs);
+        QDir().mkpath(shots);
+        QVERIFY(m_host->window.grabWindow().save(QDir(shots).filePath(u"message_rows.png"_qs)));
+    }
+
+    // The local API server's pages of the sample set, and its answers to bad requests, as the
+    // page's source reads them.
+    void serverPages_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("signedIn");
+        QTest::addColumn<int>("entries"); // -1: refused
+        QTest::addColumn<bool>("hasMore");
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("first") << 1 << 20 << true << 20 << true << QString();
+        QTest::newRow("last, short") << 3 << 20 << true << 7 << false << QString();
+        QTest::newRow("past the end") << 4 << 20 << true << 0 << false << QString();
+        QTest::newRow("all in one") << 1 << 47 << true << 47 << false << QString();
+        QTest::newRow("page 0") << 0 << 20 << true << -1 << false << u"参数错误：page 须为正整数，size 须在 1 到 100 之间"_qs;
+        QTest::newRow("size 101") << 1 << 101 << true << -1 << false << u"参数错误：page 须为正整数，size 须在 1 到 100 之间"_qs;
+        QTest::newRow("signed out") << 1 << 20 << false << -1 << false << u"请先登录后再查看消息"_qs;
+    }
+    void serverPages()
+    {
+        QFETCH(int, page);
+        QFETCH(int, size);
+        QFETCH(bool, signedIn);
+        QFETCH(int, entries);
+        QFETCH(bool, hasMore);
+        QFETCH(QString, toast);
+        test::aimNetUtil(m_server->baseAddress(), signedIn ? std::optional(u"sid=msg-test"_qs) : std::nullopt);
+        const auto outcome = test::finish(MessageApiImpl::fetchMessages(page, size), 5000);
+        QVERIFY(outcome.done);
+        if (entries < 0) {
+            QVERIFY(outcome.error);
+            QCOMPARE(MessageApiImpl::toastText(outcome.error), toast);
+            return;
+        }
+        QVERIFY(outcome.value);
+        QCOMPARE(outcome.value->list.size(), qsizetype(entries));
+        QCOMPARE(outcome.value->hasMore, hasMore);
+        for (const ListItemPtr &item : outcome.value->list)
+            QVERIFY(dynamic_cast<const MessageItem *>(item.get()));
+
+        const auto newest = test::finish(MessageApiImpl::fetchNewest(), 5000);
+        QVERIFY(newest.value);
+        QCOMPARE(newest.value->size(), kNewest);
     }
 
     // The set-up before the first build: with a "host", the shared NetUtil gets its address and

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -14,34 +16,55 @@ QString shotPath(const QString &name)
     return QDir(dir).filePath(name);
 }
 
-// A finger drag on the list, then time for the flow to end and the header or footer to settle.
-QString pull(int fromY, int toY)
+// Quick flicks that carry the list to its end (or, upwards, to its top), then a slow pull past
+// that end, and time for the flow to end.
+QString flickAndPull(bool up)
 {
-    return u"drag 180 %1 180 %2 400\nwait 1200\n"_qs.arg(fromY).arg(toY);
+    const QString flick = up ? u"drag 180 600 180 100 90\nwait 700\n"_qs : u"drag 180 100 180 600 90\nwait 700\n"_qs;
+    const QString pull = up ? u"drag 180 520 180 160 400\nwait 1200\n"_qs : u"drag 180 160 180 520 400\nwait 1500\n"_qs;
+    return flick.repeated(6) + pull;
 }
-
-// Nothing of the header or the footer shows: both are at rest.
-const QString kAtRest = u"expect-no-text 刷新完成\nexpect-no-text 下拉刷新\nexpect-no-text 正在刷新…\n"
-                        "expect-no-text 上拉加载更多\nexpect-no-text 正在加载…\n"_qs;
 
 } // namespace
 
+// The message route in the reference host, against the local API server.
 class TestMessageHomeHost : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir m_cache;
+    QProcess m_server;
+    QString m_address;
+
 private Q_SLOTS:
-    void refreshesOnOpenThenPagesUpAndBack()
+    void initTestCase()
+    {
+        qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8()); // the avatars' cache
+        m_server.start(QStringLiteral(PLIVET_DEVSERVER_BINARY), {u"--port"_qs, u"0"_qs});
+        QVERIFY(m_server.waitForReadyRead(10000));
+        const QString ready = QString::fromUtf8(m_server.readLine()).trimmed();
+        QVERIFY2(ready.startsWith(u"devserver: listening on "_qs), qPrintable(ready));
+        m_address = ready.section(u' ', -1);
+    }
+    void cleanupTestCase()
+    {
+        m_server.terminate();
+        m_server.waitForFinished();
+    }
+
+    // Notifications, then messages; pages to the end, where the footer says so; back to the
+    // top and a pull-down that starts again from page 1.
+    void pagesToTheEndAndBack()
     {
         const QString cookie = u"sid=msg-51c2"_qs;
-        const QString script = u"wait-text 消息 3000\nwait 1500\n"_qs + kAtRest + u"shot "_qs
-            + shotPath(u"message_home.png"_qs) + u"\n"_qs                                  //
-            + pull(520, 160) + kAtRest + pull(520, 160) + kAtRest + pull(520, 160) + kAtRest //
-            + u"drag 180 160 180 420 400\nwait 200\nshot "_qs + shotPath(u"message_home_refreshing.png"_qs)
-            + u"\nwait 1500\n"_qs + kAtRest;
+        const QString script = u"wait-text 系统通知 5000\nwait-text 林晓雨 3000\nwait 1500\nshot "_qs
+            + shotPath(u"message_home.png"_qs) + u"\n"_qs                        //
+            + flickAndPull(true).repeated(3) + u"expect-text 没有更多数据了\nshot "_qs
+            + shotPath(u"message_home_end.png"_qs) + u"\n"_qs                    //
+            + flickAndPull(false) + u"expect-text 系统通知\nexpect-no-text 刷新失败\n"_qs;
         const HostRun run = HostRun::run({u"--route"_qs, u"message_home"_qs, u"--params"_qs,
-                                          u"{\"Cookie\":\""_qs + cookie + u"\",\"host\":\"http://127.0.0.1:8765\"}"_qs},
-                                         script);
+                                          u"{\"Cookie\":\""_qs + cookie + u"\",\"host\":\""_qs + m_address + u"\"}"_qs},
+                                         script, 120000);
         QVERIFY2(run.succeeded(), qPrintable(run.report()));
 
         // Set up from the map before the first refresh; the cookie never printed.
@@ -52,12 +75,15 @@ private Q_SLOTS:
 
         QStringList flows;
         for (const QString &line : run.lines) {
-            if (line.startsWith(u"message_home: "_qs))
+            if (line.startsWith(u"message_home: refreshed"_qs) || line.startsWith(u"message_home: loaded"_qs))
                 flows << line;
         }
-        QCOMPARE(flows, (QStringList{u"message_home: refreshed page=1 rows=0"_qs, u"message_home: loaded page=2 rows=0"_qs,
-                                     u"message_home: loaded page=3 rows=0"_qs, u"message_home: loaded page=4 rows=0"_qs,
-                                     u"message_home: refreshed page=1 rows=0"_qs}));
+        // Flicks back up may pull down more than once at the top; each refresh starts again.
+        QCOMPARE(flows.mid(0, 3), (QStringList{u"message_home: refreshed page=1 rows=23"_qs, u"message_home: loaded page=2 rows=43"_qs,
+                                              u"message_home: loaded page=3 rows=50"_qs}));
+        for (const QString &flow : flows.mid(3))
+            QCOMPARE(flow, u"message_home: refreshed page=1 rows=23"_qs);
+        QVERIFY(flows.size() > 3);
         QVERIFY(run.indexOf(flows.first()) > configured);
         QCOMPARE(QImage(shotPath(u"message_home.png"_qs)).size(), QSize(360, 640));
     }

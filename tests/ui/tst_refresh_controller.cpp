@@ -24,8 +24,8 @@ QString nameOf(E value)
 //   release         the finger lifts
 //   shown           the control's first frame was presented
 //   request         a refresh started without a pull
-//   refreshed / loaded / nodata   the page's reports
-//   settle          the "completed" display runs out
+//   refreshed / loaded / nodata / refreshfailed / loadfailed   the page's reports
+//   settle          the "completed" (or "failed") display runs out
 //   nopulldown      pull-down switched off
 // and records every header and footer state it passes through.
 struct Driver
@@ -64,8 +64,14 @@ struct Driver
                 controller.loadComplete();
             } else if (verb == u"nodata") {
                 controller.loadNoData();
+            } else if (verb == u"refreshfailed") {
+                controller.refreshFailed();
+            } else if (verb == u"loadfailed") {
+                controller.loadFailed();
             } else if (verb == u"settle") {
-                QVERIFY(waitUntil([this] { return controller.headerState() != Header::Completed; }, 2000));
+                QVERIFY(waitUntil([this] {
+                    return controller.headerState() != Header::Completed && controller.headerState() != Header::Failed;
+                }, 2000));
             } else if (verb == u"nopulldown") {
                 controller.setPullDownEnabled(false);
             } else {
@@ -138,6 +144,30 @@ private Q_SLOTS:
             << false << "up:60 release nodata up:90 release down:90 release up:90 release"
             << "Armed Refreshing" << "Armed Loading NoMore Idle" << 1 << 1;
         QTest::newRow("no pull-up while refreshing") << false << "request up:90 release" << "Refreshing" << "" << 1 << 0;
+
+        QTest::newRow("failed refresh shows, then rests")
+            << false << "down:90 release refreshfailed settle" << "Armed Refreshing Failed Idle" << "" << 1 << 0;
+        QTest::newRow("failure after the completion was reported")
+            << false << "request refreshed refreshfailed settle" << "Refreshing Completed Failed Idle" << "" << 1 << 0;
+        QTest::newRow("failure after the header came to rest")
+            << false << "request refreshed settle refreshfailed settle" << "Refreshing Completed Idle Failed Idle" << ""
+            << 1 << 0;
+        QTest::newRow("a refresh fails once")
+            << false << "request refreshfailed settle refreshfailed" << "Refreshing Failed Idle" << "" << 1 << 0;
+        QTest::newRow("failures without a run are ignored") << false << "refreshfailed loadfailed" << "" << "" << 0 << 0;
+        QTest::newRow("refresh failure while a finger pulls is ignored")
+            << false << "request refreshed settle down:40 refreshfailed" << "Refreshing Completed Idle Pulling" << ""
+            << 1 << 0;
+        QTest::newRow("no pull-down during the failed display")
+            << false << "request refreshfailed down:120 release settle" << "Refreshing Failed Idle" << "" << 1 << 0;
+        QTest::newRow("failed load stays until the next pull-up, which loads again")
+            << false << "up:60 release loadfailed up:30 up:60 release loaded" << ""
+            << "Armed Loading Failed Armed Loading Idle" << 0 << 2;
+        QTest::newRow("short pull-up keeps the failure")
+            << false << "up:60 release loadfailed up:60 up:20 release" << "" << "Armed Loading Failed Armed Failed" << 0 << 1;
+        QTest::newRow("refresh lifts a failed load")
+            << false << "up:60 release loadfailed down:90 release" << "Armed Refreshing" << "Armed Loading Failed Idle"
+            << 1 << 1;
         QTest::newRow("no pull-down while loading")
             << false << "up:60 release down:120 release request" << "" << "Armed Loading" << 0 << 1;
     }
@@ -192,6 +222,12 @@ private Q_SLOTS:
         QVERIFY(driver.controller.footerHeld());
         driver.run(u"nodata"_qs);
         QCOMPARE(driver.controller.footerText(), u"没有更多数据了"_qs);
+        driver.run(u"down:90 release refreshfailed"_qs);
+        QCOMPARE(driver.controller.headerText(), u"刷新失败"_qs);
+        QVERIFY(driver.controller.headerHeld());
+        driver.run(u"settle up:60 release loadfailed"_qs);
+        QCOMPARE(driver.controller.footerText(), u"加载失败，上拉重试"_qs);
+        QVERIFY(driver.controller.footerHeld());
     }
 };
 

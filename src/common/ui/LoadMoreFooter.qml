@@ -6,10 +6,16 @@ Item {
     id: footer
     required property RefreshController controller
 
+    // Screen readers read the footer's state as one line of text.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: controller.footerText
+    Accessible.ignored: !visible
+
     Row {
         anchors.centerIn: parent
         spacing: 8
         RefreshSpinner {
+            Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             radius: 7
             color: "#999999"
@@ -17,6 +23,7 @@ Item {
         }
         Text {
             objectName: "pullFooterText"
+            Accessible.ignored: true // the footer itself reads it
             anchors.verticalCenter: parent.verticalCenter
             text: footer.controller.footerText
             color: "#999999"

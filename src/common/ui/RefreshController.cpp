@@ -15,7 +15,7 @@ RefreshController::RefreshController(bool refreshOnFirstShow, QObject *parent)
 {
     m_completedTimer.setSingleShot(true);
     connect(&m_completedTimer, &QTimer::timeout, this, [this] {
-        if (m_header != HeaderState::Completed)
+        if (m_header != HeaderState::Completed && m_header != HeaderState::Failed)
             return;
         setHeader(HeaderState::Idle);
         followDrag(); // a finger still down takes over from here
@@ -34,6 +34,8 @@ QString RefreshController::headerText() const
         return u"正在刷新…"_qs;
     case HeaderState::Completed:
         return u"刷新完成"_qs;
+    case HeaderState::Failed:
+        return u"刷新失败"_qs;
     }
     return {};
 }
@@ -49,6 +51,8 @@ QString RefreshController::footerText() const
         return u"正在加载…"_qs;
     case FooterState::NoMore:
         return u"没有更多数据了"_qs;
+    case FooterState::Failed:
+        return u"加载失败，上拉重试"_qs;
     }
     return {};
 }
@@ -60,7 +64,7 @@ bool RefreshController::headerHeld() const
 
 bool RefreshController::footerHeld() const
 {
-    return m_footer == FooterState::Loading || m_footer == FooterState::NoMore;
+    return m_footer == FooterState::Loading || m_footer == FooterState::NoMore || m_footer == FooterState::Failed;
 }
 
 void RefreshController::setRefreshOnFirstShow(bool on)
@@ -136,6 +140,9 @@ void RefreshController::dragReleased()
     if (!m_dragging)
         return;
     m_dragging = false;
+    // What the finger pulled is spent; the next drag starts from its own overscroll.
+    m_top = 0;
+    m_bottom = 0;
     if (m_header == HeaderState::Armed)
         startRefresh();
     else if (m_header == HeaderState::Pulling)
@@ -175,7 +182,20 @@ void RefreshController::refreshCompleted()
 {
     if (m_header != HeaderState::Refreshing)
         return;
-    setHeader(HeaderState::Completed);
+    showBriefly(HeaderState::Completed);
+}
+
+void RefreshController::refreshFailed()
+{
+    if (!m_refreshMayFail || m_header == HeaderState::Pulling || m_header == HeaderState::Armed)
+        return;
+    m_refreshMayFail = false;
+    showBriefly(HeaderState::Failed);
+}
+
+void RefreshController::showBriefly(HeaderState state)
+{
+    setHeader(state);
     m_completedTimer.start(m_completedDuration);
 }
 
@@ -187,7 +207,21 @@ void RefreshController::loadComplete()
 
 void RefreshController::loadNoData()
 {
+    m_loadFailed = false;
     setFooter(FooterState::NoMore);
+}
+
+void RefreshController::loadFailed()
+{
+    if (m_footer != FooterState::Loading)
+        return;
+    m_loadFailed = true;
+    setFooter(FooterState::Failed);
+}
+
+RefreshController::FooterState RefreshController::footerAtRest() const
+{
+    return m_loadFailed ? FooterState::Failed : FooterState::Idle;
 }
 
 void RefreshController::setHeader(HeaderState state)
@@ -216,28 +250,32 @@ void RefreshController::followDrag()
         else
             setHeader(m_top >= m_headerTrigger ? HeaderState::Armed : HeaderState::Pulling);
     }
-    if (m_footer == FooterState::Idle || m_footer == FooterState::Armed) {
+    if (m_footer == FooterState::Idle || m_footer == FooterState::Armed || m_footer == FooterState::Failed) {
         const bool canLoad = m_pullUpEnabled && !refreshBusy() && m_bottom >= m_footerTrigger;
-        setFooter(canLoad ? FooterState::Armed : FooterState::Idle);
+        setFooter(canLoad ? FooterState::Armed : footerAtRest());
     }
 }
 
 bool RefreshController::refreshBusy() const
 {
-    return m_header == HeaderState::Refreshing || m_header == HeaderState::Completed;
+    return m_header == HeaderState::Refreshing || m_header == HeaderState::Completed
+        || m_header == HeaderState::Failed;
 }
 
 void RefreshController::startRefresh()
 {
     m_completedTimer.stop();
+    m_refreshMayFail = true;
     setHeader(HeaderState::Refreshing);
-    if (m_footer == FooterState::NoMore)
-        setFooter(FooterState::Idle); // fresh data may have more pages again
+    m_loadFailed = false;
+    if (m_footer == FooterState::NoMore || m_footer == FooterState::Failed)
+        setFooter(FooterState::Idle); // fresh data starts a new list of pages
     Q_EMIT refreshRequested();
 }
 
 void RefreshController::startLoad()
 {
+    m_loadFailed = false;
     setFooter(FooterState::Loading);
     Q_EMIT loadRequested();
 }

@@ -18,8 +18,9 @@ namespace plivet {
 // runs at a time, and the single refresh after the first frame.
 //
 // The page connects its refresh and load-more callbacks to refreshRequested / loadRequested
-// and reports back with refreshCompleted() / loadComplete() (or loadNoData()). Reports that
-// arrive when nothing of their kind runs are ignored, so a page may send them freely.
+// and reports back with refreshCompleted() / loadComplete() (or loadNoData()), or with
+// refreshFailed() / loadFailed(). Reports that arrive when nothing of their kind runs are
+// ignored, so a page may send them freely.
 class RefreshController : public QObject
 {
     Q_OBJECT
@@ -46,6 +47,7 @@ public:
         Armed,      // far enough: a release starts a refresh
         Refreshing,
         Completed,  // shown briefly after refreshCompleted(), then Idle
+        Failed,     // shown briefly after refreshFailed(), then Idle
     };
     Q_ENUM(HeaderState)
 
@@ -54,6 +56,7 @@ public:
         Armed,   // pulled up far enough: a release starts a load
         Loading,
         NoMore,  // loadNoData(): pull-up loads nothing until the next refresh
+        Failed,  // loadFailed(): shown until the next pull-up (which loads again) or refresh
     };
     Q_ENUM(FooterState)
 
@@ -102,6 +105,12 @@ public:
     Q_INVOKABLE void refreshCompleted();
     Q_INVOKABLE void loadComplete();
     Q_INVOKABLE void loadNoData();
+    // The refresh last started has failed. It counts even after that refresh reported its
+    // completion (a page may report completion before its last fetch has answered), but
+    // only once, and not while a finger pulls the header.
+    Q_INVOKABLE void refreshFailed();
+    // The running load has failed.
+    Q_INVOKABLE void loadFailed();
 
 Q_SIGNALS:
     void refreshRequested();
@@ -122,6 +131,8 @@ private:
     [[nodiscard]] bool refreshBusy() const;
     void startRefresh();
     void startLoad();
+    void showBriefly(HeaderState state);
+    [[nodiscard]] FooterState footerAtRest() const;
 
     HeaderState m_header = HeaderState::Idle;
     FooterState m_footer = FooterState::Idle;
@@ -130,6 +141,8 @@ private:
     bool m_pullDownEnabled = true;
     bool m_pullUpEnabled = true;
     bool m_dragging = false;
+    bool m_refreshMayFail = false; // a refresh started and has not been reported failed
+    bool m_loadFailed = false;     // the last load failed and no load or refresh ran since
     qreal m_top = 0;
     qreal m_bottom = 0;
     qreal m_headerTrigger = defaultHeaderTrigger;

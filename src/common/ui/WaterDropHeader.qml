@@ -9,6 +9,7 @@ Item {
     id: header
     required property RefreshController controller
     property color color: "#3C8CE7"
+    property color failedColor: "#E8684A"
 
     readonly property int headerState: controller.headerState
     readonly property bool pulling: headerState === RefreshController.HeaderState.Pulling
@@ -27,8 +28,14 @@ Item {
 
     clip: true
 
+    // Screen readers read the header's state as one line of text.
+    Accessible.role: Accessible.StaticText
+    Accessible.name: header.controller.headerText
+    Accessible.ignored: !visible || headerState === RefreshController.HeaderState.Idle
+
     Shape {
         id: drop
+        Accessible.ignored: true
         objectName: "pullDrop"
         anchors.fill: parent
         visible: header.pulling
@@ -87,6 +94,7 @@ Item {
 
     RefreshSpinner {
         id: spinner
+        Accessible.ignored: true
         objectName: "pullSpinner"
         x: header.centreX - width / 2
         y: header.upperY - height / 2
@@ -97,8 +105,31 @@ Item {
         Behavior on scale { NumberAnimation { duration: 150; easing.type: Easing.OutBack } }
     }
 
+    // A cross in a ring: the refresh failed.
+    Shape {
+        objectName: "pullFailedMark"
+        Accessible.ignored: true
+        visible: header.headerState === RefreshController.HeaderState.Failed
+        x: header.centreX - width / 2
+        y: header.upperY - height / 2
+        width: 20
+        height: 20
+        ShapePath {
+            strokeColor: header.failedColor
+            strokeWidth: 2
+            fillColor: "transparent"
+            capStyle: ShapePath.RoundCap
+            PathAngleArc { centerX: 10; centerY: 10; radiusX: 9; radiusY: 9; startAngle: 0; sweepAngle: 360 }
+            PathMove { x: 6.5; y: 6.5 }
+            PathLine { x: 13.5; y: 13.5 }
+            PathMove { x: 13.5; y: 6.5 }
+            PathLine { x: 6.5; y: 13.5 }
+        }
+    }
+
     Shape {
         objectName: "pullDoneMark"
+        Accessible.ignored: true
         visible: header.headerState === RefreshController.HeaderState.Completed
         x: header.centreX - 8
         y: header.upperY - 6
@@ -118,6 +149,7 @@ Item {
 
     Text {
         objectName: "pullHeaderText"
+        Accessible.ignored: true // the header itself reads it
         visible: header.headerState !== RefreshController.HeaderState.Idle
         x: header.centreX + header.baseRadius + 12
         anchors.verticalCenter: spinner.verticalCenter

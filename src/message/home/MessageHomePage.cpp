@@ -16,6 +16,7 @@ MessageHomePage::MessageHomePage(Params params, QObject *parent)
 void MessageHomePage::initState(QQuickItem *context)
 {
     Page::initState(context);
+    m_state->setContext(context);
     m_state->setMounted(true);
 }
 

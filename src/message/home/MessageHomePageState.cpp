@@ -1,25 +1,13 @@
 #include "MessageHomePageState.h"
 
 #include "common/console/Console.h"
+#include "MessageApiImpl.h"
 #include "common/net/NetUtil.h"
+#include "common/toast/Toast.h"
 
 #include <QPointer>
 
-#include <qcoro/qcorotimer.h>
-
-#include <chrono>
-
 namespace plivet {
-
-namespace {
-
-// Resumes on a later turn of the event loop, as every answer of a real source would.
-QCoro::Task<> laterTurn()
-{
-    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-}
-
-} // namespace
 
 _MessageHomePageState::_MessageHomePageState(Params params, QObject *parent)
     : QObject(parent)
@@ -57,31 +45,80 @@ void _MessageHomePageState::initState()
 QCoro::Task<> _MessageHomePageState::_onRefresh()
 {
     QPointer<_MessageHomePageState> self(this);
+    const int pageBefore = _page;
+    _refreshing = true;
     _setPage(1);
-    QList<ListItemPtr> list = co_await _fetchListData();
+    QList<ListItemPtr> list;
+    std::exception_ptr failure;
+    try {
+        list = co_await _fetchListData();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!self)
         co_return; // the page went, and its control with it
+    _refreshing = false;
+    if (failure) {
+        // The rows on screen are still those of the pages asked before: carry on from there.
+        _setPage(pageBefore);
+        if (_mounted)
+            _showFailure(u"refresh"_qs, failure);
+        _report(PullReport::RefreshFailed);
+        if (!_hasMore)
+            _report(PullReport::NoMoreData);
+        co_return;
+    }
     if (_mounted) {
         _dataList = std::move(list);
-        _rebuild();
+        _hasMore = _messageHasMore;
+        _rows->setItems(_dataList);
         Console::print(u"message_home: refreshed page=%1 rows=%2"_qs.arg(_page).arg(_dataList.size()));
     }
     _report(PullReport::RefreshCompleted);
+    if (_mounted && !_hasMore)
+        _report(PullReport::NoMoreData);
 }
 
 QCoro::Task<> _MessageHomePageState::_onLoading()
 {
     QPointer<_MessageHomePageState> self(this);
-    _setPage(_page + 1);
-    QList<ListItemPtr> list = co_await _fetchMesssageList();
+    if (_refreshing || !_hasMore) {
+        // A refresh is about to replace the rows with page 1, so a page appended now would
+        // land on the old list; after the last page there is nothing to ask for.
+        Console::print(u"message_home: load skipped (%1)"_qs.arg(_refreshing ? u"refresh running"_qs : u"no more data"_qs));
+        _report(PullReport::LoadComplete);
+        if (!_hasMore)
+            _report(PullReport::NoMoreData);
+        co_return;
+    }
+    const int asked = _page + 1;
+    _setPage(asked);
+    QList<ListItemPtr> list;
+    std::exception_ptr failure;
+    try {
+        list = co_await _fetchMesssageList();
+    } catch (...) {
+        failure = std::current_exception();
+    }
     if (!self)
         co_return;
+    if (failure) {
+        if (_page == asked)
+            _setPage(asked - 1); // the next pull-up asks for the same page again
+        if (_mounted)
+            _showFailure(u"load"_qs, failure);
+        _report(PullReport::LoadFailed);
+        co_return;
+    }
     if (_mounted) {
         _dataList.append(list);
-        _rebuild();
+        _hasMore = _messageHasMore;
+        _rows->appendItems(list);
         Console::print(u"message_home: loaded page=%1 rows=%2"_qs.arg(_page).arg(_dataList.size()));
     }
     _report(PullReport::LoadComplete);
+    if (_mounted && !_hasMore)
+        _report(PullReport::NoMoreData);
 }
 
 QCoro::Task<QList<ListItemPtr>> _MessageHomePageState::_fetchListData()
@@ -97,17 +134,19 @@ QCoro::Task<QList<ListItemPtr>> _MessageHomePageState::_fetchListData()
 
 QCoro::Task<QList<ListItemPtr>> _MessageHomePageState::_fetchNewestInfo()
 {
-    co_await laterTurn();
-    co_return QList<ListItemPtr>();
+    co_return co_await MessageApiImpl::fetchNewest();
 }
 
 QCoro::Task<QList<ListItemPtr>> _MessageHomePageState::_fetchMesssageList()
 {
     _report(PullReport::RefreshCompleted);
-    // The list itself: QList shares its data, so no entry is copied here.
-    QList<ListItemPtr> list = _messageList;
-    co_await laterTurn();
-    co_return list;
+    QPointer<_MessageHomePageState> self(this);
+    MessagePage answer = co_await MessageApiImpl::fetchMessages(_page);
+    if (!self)
+        co_return {};
+    _messageList = std::move(answer.list);
+    _messageHasMore = answer.hasMore;
+    co_return _messageList;
 }
 
 void _MessageHomePageState::_setPage(int page)
@@ -118,18 +157,22 @@ void _MessageHomePageState::_setPage(int page)
     Q_EMIT pageChanged();
 }
 
-void _MessageHomePageState::_rebuild()
+void _MessageHomePageState::_showFailure(const QString &flow, const std::exception_ptr &error)
 {
-    _rows->setItems(_dataList);
+    Console::print(u"message_home: %1 failed page=%2: %3"_qs.arg(flow).arg(_page).arg(errorText(error)));
+    Toast::show(_context.data(), MessageApiImpl::toastText(error));
 }
 
 void _MessageHomePageState::_report(PullReport report)
 {
     Q_EMIT pullReported(report);
-    if (report == PullReport::RefreshCompleted)
-        _pullController->refreshCompleted();
-    else
-        _pullController->loadComplete();
+    switch (report) {
+    case PullReport::RefreshCompleted: _pullController->refreshCompleted(); break;
+    case PullReport::LoadComplete: _pullController->loadComplete(); break;
+    case PullReport::NoMoreData: _pullController->loadNoData(); break;
+    case PullReport::RefreshFailed: _pullController->refreshFailed(); break;
+    case PullReport::LoadFailed: _pullController->loadFailed(); break;
+    }
 }
 
 } // namespace plivet

@@ -7,9 +7,13 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
 #include <qcoro/qcorotask.h>
+
+#include <exception>
 
 namespace plivet {
 
@@ -33,7 +37,7 @@ class _MessageHomePageState : public QObject
 
 public:
     // What the state tells its pull-to-refresh control, in the order it tells it.
-    enum class PullReport { RefreshCompleted, LoadComplete };
+    enum class PullReport { RefreshCompleted, LoadComplete, NoMoreData, RefreshFailed, LoadFailed };
     Q_ENUM(PullReport)
 
     explicit _MessageHomePageState(Params params, QObject *parent = nullptr);
@@ -44,6 +48,8 @@ public:
 
     // Whether the page is on screen; results that arrive while it is not are dropped.
     void setMounted(bool mounted) { _mounted = mounted; }
+    // The item toasts start from.
+    void setContext(QQuickItem *context) { _context = context; }
     [[nodiscard]] bool mounted() const { return _mounted; }
 
     [[nodiscard]] RefreshController *pullController() const { return _pullController; }
@@ -52,9 +58,9 @@ public:
     [[nodiscard]] int page() const { return _page; }
     // The entries on screen, in display order.
     [[nodiscard]] const QList<ListItemPtr> &dataList() const { return _dataList; }
-    // The message source's own list, which the message fetch hands over as it is. Nothing in
-    // the module fills it yet.
-    [[nodiscard]] QList<ListItemPtr> &messageList() { return _messageList; }
+    // The entries of the message page last fetched, and whether the API has more after it.
+    [[nodiscard]] const QList<ListItemPtr> &messageList() const { return _messageList; }
+    [[nodiscard]] bool hasMore() const { return _hasMore; }
 
 Q_SIGNALS:
     void pageChanged();
@@ -68,16 +74,20 @@ private:
     QCoro::Task<QList<ListItemPtr>> _fetchMesssageList();
 
     void _setPage(int page);
-    void _rebuild();
     void _report(PullReport report);
+    void _showFailure(const QString &flow, const std::exception_ptr &error);
 
     Params params;
     QList<ListItemPtr> _messageList;
+    bool _messageHasMore = false; // what the last message fetch said
     QList<ListItemPtr> _dataList;
     int _page = 1;
     RefreshController *_pullController;
     MessageListModel *_rows;
+    bool _hasMore = true;     // whether the rows on screen have a further page
+    bool _refreshing = false; // a refresh waits for its fetches
     bool _mounted = false;
+    QPointer<QQuickItem> _context;
 };
 
 } // namespace plivet

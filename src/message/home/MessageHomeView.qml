@@ -27,6 +27,8 @@ Rectangle {
             objectName: "message-list"
             model: root.homeState.rows
             delegate: MessageRowDelegate {}
+            Accessible.role: Accessible.List
+            Accessible.name: "消息列表"
         }
     }
 

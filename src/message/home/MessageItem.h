@@ -1,22 +1,27 @@
 #pragma once
 
 #include "ListItem.h"
+#include "common/json/Json.h"
 
-#include <QDateTime>
 #include <QString>
 
 namespace plivet {
 
-// One conversation in the message list: who wrote, the start of the last message, when, and
-// how many messages are unread.
+// One conversation in the message list: who wrote, the last message, when, and how many
+// messages are unread.
 class MessageItem : public ListItem
 {
 public:
     qint64 id = 0;
+    qint64 time = 0; // milliseconds since the epoch
     QString sender;
-    QString preview;
-    QDateTime time;
-    int unreadCount = 0;
+    QString avatar;  // picture address; empty when the sender has none
+    QString content;
+    qint64 unread = 0;
+
+    // Reads an entry of type "message"; a member of the wrong kind (or a negative unread
+    // count) throws TypeError, a missing one keeps its default.
+    [[nodiscard]] static MessageItem fromJson(const Json &json);
 };
 
 } // namespace plivet

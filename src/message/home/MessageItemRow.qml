@@ -1,89 +1,80 @@
 import QtQuick
 
-// A conversation: the sender's initial in a round avatar, the sender, the start of the last
-// message, its time and, when there are any, the number of unread messages.
+// A conversation: the sender's round avatar, the sender, one line of the last message, its
+// time on the right and, when there are any, the number of unread messages.
 Rectangle {
     id: row
 
-    property string title
-    property string preview
+    property string sender
+    property string content
     property string time
+    property url avatar
     property string initial
-    property color avatarColor: "#5B8FF9"
-    property int unread: 0
+    property color avatarColor
+    property string badge
 
     implicitHeight: 72
     color: "#FFFFFFFF"
 
-    Rectangle {
-        id: avatar
+    MessageAvatar {
+        id: avatarItem
         x: 16
-        anchors.verticalCenter: parent.verticalCenter
-        width: 44
-        height: 44
-        radius: 22
-        color: row.avatarColor
-
-        Text {
-            anchors.centerIn: parent
-            text: row.initial
-            color: "white"
-            font.pixelSize: 18
-            font.weight: Font.Medium
-        }
+        y: 14
+        source: row.avatar
+        initial: row.initial
+        discColor: row.avatarColor
+        backgroundColor: row.color
     }
 
     Text {
-        id: titleText
-        anchors.left: avatar.right
+        id: senderText
+        objectName: "senderText"
+        anchors.left: avatarItem.right
         anchors.leftMargin: 12
         anchors.right: timeText.left
         anchors.rightMargin: 8
         y: 15
-        text: row.title
+        text: row.sender
         elide: Text.ElideRight
+        maximumLineCount: 1
         color: "#FF323232"
         font.pixelSize: 15
         font.weight: Font.Medium
+        Accessible.ignored: true
     }
     Text {
         id: timeText
+        objectName: "timeText"
         anchors.right: parent.right
         anchors.rightMargin: 16
-        anchors.baseline: titleText.baseline
+        anchors.baseline: senderText.baseline
         text: row.time
         color: "#FF9E9E9E"
         font.pixelSize: 12
+        Accessible.ignored: true
     }
     Text {
-        anchors.left: titleText.left
-        anchors.right: badge.visible ? badge.left : parent.right
-        anchors.rightMargin: badge.visible ? 8 : 16
-        anchors.top: titleText.bottom
+        id: contentText
+        objectName: "contentText"
+        anchors.left: senderText.left
+        anchors.right: badgeItem.visible ? badgeItem.left : parent.right
+        anchors.rightMargin: badgeItem.visible ? 8 : 16
+        anchors.top: senderText.bottom
         anchors.topMargin: 5
-        text: row.preview
+        text: row.content
         elide: Text.ElideRight
         maximumLineCount: 1
         color: "#FF888888"
         font.pixelSize: 13
+        Accessible.ignored: true
     }
-    Rectangle {
-        id: badge
-        visible: row.unread > 0
+    MessageUnreadBadge {
+        id: badgeItem
+        objectName: "unreadBadge"
+        visible: row.badge !== ""
         anchors.right: parent.right
         anchors.rightMargin: 16
-        y: 41
-        height: 18
-        width: Math.max(height, count.implicitWidth + 10)
-        radius: height / 2
-        color: "#FFF5483B"
-
-        Text {
-            id: count
-            anchors.centerIn: parent
-            text: row.unread > 99 ? "99+" : row.unread
-            color: "white"
-            font.pixelSize: 11
-        }
+        anchors.verticalCenter: contentText.verticalCenter
+        text: row.badge
     }
 }

@@ -1,17 +1,19 @@
 #pragma once
 
 #include "ListItem.h"
+#include "MessageRow.h"
 
 #include <QAbstractListModel>
-#include <QDateTime>
 #include <QList>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
+#include <vector>
+
 namespace plivet {
 
-// The rows on screen: a snapshot of the page's entries taken at each rebuild. Every entry
-// gives one row; `kind` says how to draw it ("message", "notification", or "unknown" for an
-// entry of any other kind).
+// The rows on screen, one per entry of the page, formatted when they are added. `kind` says
+// how to draw a row: "message", "notification", or "unknown" for an entry of any other kind.
 class MessageListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -22,29 +24,39 @@ public:
     enum Role {
         KindRole = Qt::UserRole + 1,
         TitleRole,       // the sender, or the notice's title
-        TextRole,        // the message preview, or the notice's text
-        TimeRole,        // as shown: see timeText
-        InitialRole,     // the sender's first character, for the avatar
+        TextRole,        // the message, or the notice's text
+        TimeRole,        // as shown: see MessageRow::timeText
+        AvatarRole,      // the sender's picture address, may be empty
+        InitialRole,     // the sender's first character, for an avatar without a picture
         AvatarColorRole, // a colour that stays the same for one sender
-        UnreadRole,
+        BadgeRole,       // the unread count as drawn, empty for none
+        AccessibleNameRole,
     };
     Q_ENUM(Role)
 
-    using QAbstractListModel::QAbstractListModel;
+    using Clock = std::function<QDateTime()>;
 
-    // Replaces every row by the entries' rows.
+    explicit MessageListModel(QObject *parent = nullptr);
+
+    // Replaces every row (a refresh).
     void setItems(const QList<ListItemPtr> &items);
+    // Adds rows after the last one; the rows already there stay as they are (a load-more).
+    void appendItems(const QList<ListItemPtr> &items);
+
+    // The clock that dates the rows; read once per setItems / appendItems.
+    void setClock(Clock clock) { m_clock = std::move(clock); }
+
+    [[nodiscard]] const MessageRow &row(int index) const { return m_rows.at(size_t(index)); }
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
-    // "HH:mm" the same day, "昨天" the day before, "M月d日" earlier that year, else "yyyy/M/d";
-    // empty for no time.
-    [[nodiscard]] static QString timeText(const QDateTime &time, const QDateTime &now);
-
 private:
-    QList<ListItemPtr> m_items;
+    [[nodiscard]] std::vector<MessageRow> rowsOf(const QList<ListItemPtr> &items) const;
+
+    std::vector<MessageRow> m_rows;
+    Clock m_clock;
 };
 
 } // namespace plivet

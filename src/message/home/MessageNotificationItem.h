@@ -1,8 +1,8 @@
 #pragma once
 
 #include "ListItem.h"
+#include "common/json/Json.h"
 
-#include <QDateTime>
 #include <QString>
 
 namespace plivet {
@@ -12,9 +12,13 @@ class MessageNotificationItem : public ListItem
 {
 public:
     qint64 id = 0;
+    qint64 time = 0; // milliseconds since the epoch
     QString title;
     QString content;
-    QDateTime time;
+
+    // Reads an entry of type "notification"; a member of the wrong kind throws TypeError, a
+    // missing one keeps its default.
+    [[nodiscard]] static MessageNotificationItem fromJson(const Json &json);
 };
 
 } // namespace plivet

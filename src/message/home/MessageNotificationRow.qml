@@ -1,7 +1,6 @@
 import QtQuick
-import QtQuick.Shapes
 
-// A notice of the app: a bell in a round badge, the notice's title, its time and its text.
+// A notice of the app: a bell, the notice's title, its time, and its text in up to two lines.
 Rectangle {
     id: row
 
@@ -9,36 +8,18 @@ Rectangle {
     property string content
     property string time
 
-    implicitHeight: 72
+    implicitHeight: Math.max(72, contentText.y + contentText.height + 14)
     color: "#FFFFFFFF"
 
-    Rectangle {
+    MessageBellIcon {
         id: icon
         x: 16
-        anchors.verticalCenter: parent.verticalCenter
-        width: 44
-        height: 44
-        radius: 22
-        color: "#FFFF9D4D"
-
-        Shape {
-            anchors.centerIn: parent
-            width: 24
-            height: 24
-            ShapePath {
-                fillColor: "white"
-                strokeColor: "transparent"
-                PathSvg {
-                    path: "M12 3.5 C8.9 3.5 7 5.9 7 8.8 L7 13 L5.2 15.8 C4.9 16.3 5.2 17 5.8 17 L18.2 17 "
-                          + "C18.8 17 19.1 16.3 18.8 15.8 L17 13 L17 8.8 C17 5.9 15.1 3.5 12 3.5 Z "
-                          + "M9.8 18.2 L14.2 18.2 C14 19.4 13.1 20.3 12 20.3 C10.9 20.3 10 19.4 9.8 18.2 Z"
-                }
-            }
-        }
+        y: 14
     }
 
     Text {
         id: titleText
+        objectName: "noticeTitleText"
         anchors.left: icon.right
         anchors.leftMargin: 12
         anchors.right: timeText.left
@@ -46,9 +27,11 @@ Rectangle {
         y: 15
         text: row.title
         elide: Text.ElideRight
+        maximumLineCount: 1
         color: "#FF323232"
         font.pixelSize: 15
         font.weight: Font.Medium
+        Accessible.ignored: true
     }
     Text {
         id: timeText
@@ -58,17 +41,23 @@ Rectangle {
         text: row.time
         color: "#FF9E9E9E"
         font.pixelSize: 12
+        Accessible.ignored: true
     }
     Text {
+        id: contentText
+        objectName: "noticeContentText"
         anchors.left: titleText.left
         anchors.right: parent.right
         anchors.rightMargin: 16
         anchors.top: titleText.bottom
         anchors.topMargin: 5
         text: row.content
+        wrapMode: Text.Wrap
         elide: Text.ElideRight
-        maximumLineCount: 1
+        maximumLineCount: 2
+        lineHeight: 1.15
         color: "#FF888888"
         font.pixelSize: 13
+        Accessible.ignored: true
     }
 }

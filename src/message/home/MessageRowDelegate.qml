@@ -1,7 +1,7 @@
 import QtQuick
 
 // One row of the message list, drawn after the entry's kind; an entry of any other kind shows
-// the plain text "类型错误".
+// the plain text "类型错误". Screen readers read the row as one list item with its name.
 Item {
     id: row
 
@@ -10,12 +10,18 @@ Item {
     required property string title
     required property string text
     required property string time
+    required property string avatar
     required property string initial
     required property color avatarColor
-    required property int unread
+    required property string badge
+    required property string accessibleName
 
+    objectName: "messageRow"
     width: ListView.view ? ListView.view.width : implicitWidth
     height: loader.item ? loader.item.implicitHeight : 0
+
+    Accessible.role: Accessible.ListItem
+    Accessible.name: row.accessibleName
 
     Loader {
         id: loader
@@ -28,12 +34,13 @@ Item {
     Component {
         id: messageRow
         MessageItemRow {
-            title: row.title
-            preview: row.text
+            sender: row.title
+            content: row.text
             time: row.time
+            avatar: row.avatar
             initial: row.initial
             avatarColor: row.avatarColor
-            unread: row.unread
+            badge: row.badge
         }
     }
     Component {
@@ -46,6 +53,9 @@ Item {
     }
     Component {
         id: unknownRow
-        Text { text: "类型错误" }
+        Text {
+            text: row.title
+            Accessible.ignored: true
+        }
     }
 }

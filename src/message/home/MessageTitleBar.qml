@@ -9,6 +9,8 @@ Rectangle {
 
     implicitHeight: 48
     color: Theme.primaryColor
+    Accessible.role: Accessible.TitleBar
+    Accessible.name: bar.title
 
     Text {
         objectName: "titleText"
@@ -17,6 +19,7 @@ Rectangle {
         color: "#FF323232"
         font.pixelSize: 17
         font.weight: Font.Medium
+        Accessible.ignored: true // the bar reads it
     }
 
     Rectangle {
@@ -24,6 +27,7 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         height: 4
+        Accessible.ignored: true
         gradient: Gradient {
             GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.10) }
             GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.0) }

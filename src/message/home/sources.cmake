@@ -1,6 +1,9 @@
 plivet_part(SOURCES
     MessageHomePage.h MessageHomePage.cpp
     MessageHomePageState.h MessageHomePageState.cpp
-    MessageItem.h MessageNotificationItem.h
+    MessageItem.h MessageItem.cpp MessageNotificationItem.h MessageNotificationItem.cpp
+    MessageEntries.h MessageEntries.cpp
+    MessageRow.h MessageRow.cpp
     MessageListModel.h MessageListModel.cpp
-    QML MessageHomeView.qml MessageTitleBar.qml MessageRowDelegate.qml MessageItemRow.qml MessageNotificationRow.qml)
+    QML MessageHomeView.qml MessageTitleBar.qml MessageRowDelegate.qml MessageItemRow.qml MessageNotificationRow.qml
+        MessageAvatar.qml MessageBellIcon.qml MessageUnreadBadge.qml)

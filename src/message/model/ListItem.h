@@ -4,8 +4,8 @@
 
 namespace plivet {
 
-// The common base of the entries of a list screen. A screen tells the kinds apart with
-// dynamic_cast and shows its fallback row for a kind it does not know.
+// The common base of the entries of a list screen. A screen tells the kinds apart when it
+// makes a row for an entry, and shows its fallback row for a kind it does not know.
 class ListItem
 {
 public:

@@ -1,1 +1,1 @@
-plivet_part(SOURCES ListItem.h)
+plivet_part(SOURCES ListItem.h EntryFields.h EntryFields.cpp MessageApiImpl.h MessageApiImpl.cpp)

@@ -1,0 +1,108 @@
+// Load-more on the message page through 10,000 messages, 20 per page, against the local API
+// server on 127.0.0.1: the frame time of a load-more (from the rows' insertion to the frame
+// that shows the list after it) on the first pages and on the last pages, and their ratio.
+//   bench_message_load [MESSAGES]     (runs offscreen)
+// Before each load the list is scrolled to its end, as a user who pulls up would have it.
+#include "DevServer.h"
+#include "support/TestSupport.h"
+#include "support/WindowHost.h"
+#include "bridge/PageContainer.h"
+#include "message/home/MessageHomePage.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQuickItem>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace plivet;
+
+namespace {
+
+constexpr int kSampled = 15;        // pages measured at each end
+constexpr double kTargetRatio = 1.2;
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const int messages = argc > 1 ? std::max(100, atoi(argv[1])) : 10000;
+
+    dev::DevServer server({.port = 0, .storePath = QDir::temp().filePath(u"plivet-bench-store.jsonl"_qs),
+                           .messageCount = messages});
+    if (!server.start()) {
+        std::fprintf(stderr, "cannot start the API server: %s\n", qPrintable(server.errorString()));
+        return 1;
+    }
+    test::WindowHost host;
+    const auto params = std::make_shared<Json>(Json{{"Cookie", "bench"}, {"host", toStd(server.baseAddress())}});
+    PageContainer *container = host.open(u"message_home"_qs, params);
+    auto *page = container ? qobject_cast<MessageHomePage *>(container->page()) : nullptr;
+    QQuickItem *list = container ? container->findChild<QQuickItem *>(u"message-list"_qs) : nullptr;
+    if (!page || !list) {
+        std::fprintf(stderr, "the message page did not open\n");
+        return 1;
+    }
+    _MessageHomePageState *state = page->state();
+    RefreshController *controller = state->pullController();
+    MessageListModel *rows = state->rows();
+    if (!test::waitUntil([&] { return rows->rowCount() > 0 && controller->headerState() == RefreshController::HeaderState::Idle; }, 20000)) {
+        std::fprintf(stderr, "the first refresh did not end\n");
+        return 1;
+    }
+
+    // Each load: the rows go in, then one frame is drawn (layout, new delegates, rendering).
+    QElapsedTimer frame;
+    std::vector<double> frameMs;
+    bool inserted = false;
+    QObject::connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, rows, [&] { frame.start(); });
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, rows, [&] {
+        (void)host.window.grabWindow();
+        frameMs.push_back(double(frame.nsecsElapsed()) / 1e6);
+        inserted = true;
+    });
+
+    QElapsedTimer total;
+    total.start();
+    while (controller->footerState() != RefreshController::FooterState::NoMore) {
+        QMetaObject::invokeMethod(list, "positionViewAtEnd");
+        (void)host.window.grabWindow();
+        inserted = false;
+        const qsizetype before = rows->rowCount();
+        controller->dragStarted();
+        controller->setOverscroll(0, RefreshController::defaultFooterTrigger + 20);
+        controller->dragReleased();
+        if (!test::waitUntil([&] { return inserted && controller->footerState() != RefreshController::FooterState::Loading; }, 20000)
+            || rows->rowCount() <= before) {
+            std::fprintf(stderr, "load of page %d failed\n", state->page());
+            return 1;
+        }
+    }
+    const double seconds = double(total.elapsed()) / 1000;
+
+    if (int(frameMs.size()) < 2 * kSampled) {
+        std::fprintf(stderr, "too few pages (%zu)\n", frameMs.size());
+        return 1;
+    }
+    const double first = median({frameMs.begin(), frameMs.begin() + kSampled});
+    const double last = median({frameMs.end() - kSampled, frameMs.end()});
+    const double ratio = last / first;
+    std::printf("message load-more: %d rows in %zu loads (%.1f s)\n", rows->rowCount(), frameMs.size(), seconds);
+    std::printf("  frame time, median of the first %d pages: %.2f ms\n", kSampled, first);
+    std::printf("  frame time, median of the last %d pages:  %.2f ms\n", kSampled, last);
+    std::printf("  ratio last/first: %.2f (target <= %.1f) %s\n", ratio, kTargetRatio,
+                ratio <= kTargetRatio ? "met" : "NOT MET");
+    host.release(container);
+    return 0;
+}
