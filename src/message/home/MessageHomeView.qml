@@ -9,6 +9,8 @@ Rectangle {
 
     required property MessageHomePage page
     readonly property MessageHomePageState homeState: page.state
+    // Offered to the host as the container's title.
+    readonly property string title: "消息"
 
     color: Theme.backgroundColor
 
@@ -37,7 +39,7 @@ Rectangle {
         id: titleBar
         anchors.left: parent.left
         anchors.right: parent.right
-        title: "消息"
+        title: root.title
         z: 1
     }
 }
