@@ -23,8 +23,8 @@ void serve(QTcpSocket *socket, const QHash<QByteArray, QByteArray> &answers, QBy
         const QByteArray head = buffer.left(end);
         buffer.remove(0, end + 4);
         const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
-        const QByteArray path = requestLine.value(1);
-        const auto it = answers.find(path.left(path.indexOf('?')));
+        const QByteArray target = requestLine.value(1);
+        const auto it = answers.find(target.left(target.contains('?') ? target.indexOf('?') : target.size()));
         socket->write(it != answers.end() ? *it : wholeAnswer(404, "Not Found", "{}"));
     }
 }

@@ -1,6 +1,6 @@
 // The HTTP wrapper's overhead: NetUtil.get of a 1 kB and a 1 MB JSON answer against a bare
 // QNetworkAccessManager GET of the same answers from the same server on 127.0.0.1, in the
-// same run, one request at a time, the HTTP log switched off.
+// same run, one request at a time and taking turns, the HTTP log switched off.
 //   bench_net [REQUESTS]     (200 of each kind and size unless given)
 
 #include "BenchFigures.h"
@@ -26,7 +26,6 @@ using namespace plivetbench;
 namespace {
 
 constexpr double kTargetFactor = 1.1;
-constexpr int kBlock = 20; // requests of one kind before the other kind has its turn
 constexpr int kWarmUp = 10;
 
 // An API envelope of exactly `size` bytes: a list of message-like rows, padded in the last one.
@@ -92,12 +91,10 @@ bool compare(const char *label, const QByteArray &path, qsizetype bytes, int req
 
     QList<double> bareTimes;
     QList<double> wrappedTimes;
-    while (bareTimes.size() < requests) {
-        const int block = std::min<int>(kBlock, requests - int(bareTimes.size()));
-        for (int i = 0; i < block; ++i)
-            bareTimes << timed(bare, bytes);
-        for (int i = 0; i < block; ++i)
-            wrappedTimes << timed(wrapped, bytes);
+    // The kinds take turns request by request, so both meet the same moments of a busy machine.
+    for (int i = 0; i < requests; ++i) {
+        bareTimes << timed(bare, bytes);
+        wrappedTimes << timed(wrapped, bytes);
     }
     const auto mean = [](const QList<double> &values) {
         return std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());

@@ -201,8 +201,8 @@ QCoro::Task<HttpResponse> HttpClient::request(QString path, std::optional<Json> 
     response->statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     response->headers = reply->rawHeaderPairs();
     response->request = *request;
-    const QByteArray bytes = reply->readAll();
-    response->body = QString::fromUtf8(bytes);
+    response->body = reply->readAll();
+    const QByteArray &bytes = response->body;
 
     if (!request->options.validateStatus(response->statusCode)) {
         fail(ClientError(ClientErrorKind::response, u"Http status error [%1]"_qs.arg(response->statusCode), request,
