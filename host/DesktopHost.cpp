@@ -59,10 +59,10 @@ void DesktopHost::openRoute(const QString &pageName, const plivet::Params &param
         hostLine(u"host: no page for route "_qs + pageName);
 }
 
-void DesktopHost::showContainer(plivet::PageContainer *container)
+void DesktopHost::showContainer(QQuickItem *container, const QString &uniqueId, const QString &pageName)
 {
     auto *window = new QQuickWindow;
-    window->setTitle(u"plivet-host — "_qs + container->pageName());
+    window->setTitle(u"plivet-host — "_qs + pageName);
     window->setColor(Qt::white);
     window->resize(m_windowSize);
     container->setParentItem(window->contentItem());
@@ -71,7 +71,7 @@ void DesktopHost::showContainer(plivet::PageContainer *container)
             [container, window] { container->setWidth(window->contentItem()->width()); });
     connect(window->contentItem(), &QQuickItem::heightChanged, container,
             [container, window] { container->setHeight(window->contentItem()->height()); });
-    const QString id = container->uniqueId();
+    const QString id = uniqueId;
     // A user closing the desktop window is the host closing the container.
     connect(window, &QWindow::visibleChanged, this, [this, id](bool visible) {
         if (Slot *slot = slotFor(id); slot && !visible && !slot->closing && !m_shuttingDown) {

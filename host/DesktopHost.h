@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/HostBridge.h"
+#include <plivet/HostBridge.h>
 
 #include <QObject>
 #include <QPointer>
@@ -34,7 +34,7 @@ public:
     [[nodiscard]] QString nextUniqueId();
 
     void queryStartPage(std::function<void(std::optional<plivet::StartPageInfo>)> answer) override;
-    void showContainer(plivet::PageContainer *container) override;
+    void showContainer(QQuickItem *container, const QString &uniqueId, const QString &pageName) override;
     void closeContainer(const QString &uniqueId, const QString &pageName, const plivet::Params &params,
                         const std::optional<QString> &result) override;
 

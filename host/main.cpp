@@ -2,12 +2,13 @@
 #include "HostOptions.h"
 #include "app/MyApp.h"
 #include "bridge/ContainerBridge.h"
-#include "common/net/ApiSettings.h"
+#include <plivet/Pages.h>
+#include <plivet/ApiSettings.h>
 #include "driver/ScriptDriver.h"
 #include "launcher/LauncherBackend.h"
 #include "media/DesktopMediaHost.h"
 #include "channel/InProcessMessenger.h"
-#include "channel/PlatformInfo.h"
+#include <plivet/Platform.h>
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -74,7 +75,7 @@ int main(int argc, char **argv)
                                              options->cameraPhoto.value_or(QString()), {}});
 
     DesktopHost host(options->size, start);
-    plivet::ContainerBridge::instance().setHost(&host);
+    plivet::setHostBridge(&host);
 
     // The module starts exactly as a phone's host starts it.
     plivet::main();

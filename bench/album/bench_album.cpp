@@ -6,7 +6,7 @@
 #include "album/page/AlbumPage.h"
 #include "app/PageRegistry.h"
 #include "bridge/ContainerBridge.h"
-#include "bridge/HostBridge.h"
+#include <plivet/HostBridge.h>
 #include "bridge/PageContainer.h"
 #include "channel/ChannelCodec.h"
 #include "channel/ChannelMessages.h"
@@ -46,7 +46,7 @@ public:
     QQuickWindow window;
     BenchHost() { window.resize(360, 640); }
     void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override { answer(std::nullopt); }
-    void showContainer(PageContainer *container) override
+    void showContainer(QQuickItem *container, const QString &, const QString &) override
     {
         container->setParentItem(window.contentItem());
         container->setSize(window.size());

@@ -7,7 +7,7 @@
 #include "app/PageRegistry.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
-#include "common/net/ApiSettings.h"
+#include <plivet/ApiSettings.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -27,7 +27,7 @@ public:
     {
         answer(std::nullopt);
     }
-    void showContainer(plivet::PageContainer *container) override
+    void showContainer(QQuickItem *container, const QString &, const QString &) override
     {
         container->setParentItem(window.contentItem());
         container->setSize(window.size());

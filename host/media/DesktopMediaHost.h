@@ -2,7 +2,7 @@
 
 #include "ThumbnailFeed.h"
 
-#include "channel/BinaryMessenger.h"
+#include <plivet/BinaryMessenger.h>
 #include "channel/MethodChannel.h"
 
 #include <QObject>

@@ -2,6 +2,8 @@
 
 #include "bridge/ContainerBridge.h"
 
+#include <plivet/Entry.h>
+
 #include <QObject>
 
 namespace plivet {
@@ -26,9 +28,5 @@ class _MyAppState
 public:
     static void initState();
 };
-
-// The module's entry point: prints the start marker and runs the root application object.
-// The host calls it once, after it has handed its HostBridge to ContainerBridge.
-void main();
 
 } // namespace plivet

@@ -105,6 +105,13 @@ PageContainer *ContainerBridge::openPage(const QString &pageName, const Params &
 {
     if (!hasBuilder(pageName))
         return nullptr;
+    if (m_containers.value(uniqueId)) {
+        // Replacing it would orphan the open page (still on screen, never disposed); closing
+        // it behind the host's back would lose what the user is doing there.
+        Console::print(u"openPage: the container id \"%1\" is still open; release it before reusing the id"_qs
+                           .arg(uniqueId));
+        return nullptr;
+    }
     auto *container = makeContainer(pageName, params, uniqueId, buildPage(pageName, params, uniqueId));
     if (!container)
         return nullptr;
@@ -113,7 +120,7 @@ PageContainer *ContainerBridge::openPage(const QString &pageName, const Params &
     auto result = std::make_shared<std::optional<QString>>();
     m_results.insert(uniqueId, result);
     if (m_host)
-        m_host->showContainer(container);
+        m_host->showContainer(container, uniqueId, pageName);
     if (m_observer)
         m_observer(pageName, uniqueId, params, container->page(), result);
     container->page()->initState(container->pageItem());

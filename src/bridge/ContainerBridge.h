@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HostBridge.h"
+#include <plivet/HostBridge.h>
 #include "common/json/Json.h"
 
 #include <QHash>
@@ -55,8 +55,9 @@ public:
     void openStartPage();
 
     // Builds the page for `pageName` in a new container and hands it to the host. Returns
-    // nullptr when no builder is registered under that exact name. A builder that fails
-    // yields an error page instead of a crash.
+    // nullptr when no builder is registered under that exact name, and when `uniqueId` is
+    // still open (that page is left alone). A builder that fails yields an error page
+    // instead of a crash.
     PageContainer *openPage(const QString &pageName, const Params &params, const QString &uniqueId);
 
     // The host has removed the container from screen: the page is disposed and freed.

@@ -1,5 +1,6 @@
 plivet_part(SOURCES
     OverlayLayer.h OverlayLayer.cpp
-    HostBridge.h Page.h
+    Page.h
     PageContainer.h PageContainer.cpp
-    ContainerBridge.h ContainerBridge.cpp)
+    ContainerBridge.h ContainerBridge.cpp
+    HostCalls.cpp)

@@ -1,4 +1,4 @@
-#include "BinaryMessenger.h"
+#include <plivet/BinaryMessenger.h>
 
 #include "InProcessMessenger.h"
 

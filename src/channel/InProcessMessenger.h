@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BinaryMessenger.h"
+#include <plivet/BinaryMessenger.h>
 
 #include <QObject>
 

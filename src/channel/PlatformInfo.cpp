@@ -1,4 +1,4 @@
-#include "PlatformInfo.h"
+#include <plivet/Platform.h>
 
 #include <atomic>
 

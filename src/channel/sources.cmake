@@ -2,8 +2,8 @@ plivet_part(SOURCES
     ChannelValue.h ChannelValue.cpp
     ChannelCodec.h ChannelCodec.cpp
     ChannelMessages.h ChannelMessages.cpp
-    BinaryMessenger.h BinaryMessenger.cpp
+    BinaryMessenger.cpp
     InProcessMessenger.h InProcessMessenger.cpp
     MethodChannel.h MethodChannel.cpp
     EventChannel.h EventChannel.cpp
-    PlatformInfo.h PlatformInfo.cpp)
+    PlatformInfo.cpp)

@@ -92,7 +92,7 @@ void ScriptedMediaHost::sendErrorEvent(const QString &code, const QString &messa
         m_sink->error(code, message);
 }
 
-void RecordingHost::showContainer(PageContainer *container)
+void RecordingHost::showContainer(QQuickItem *container, const QString &, const QString &)
 {
     container->setParentItem(window.contentItem());
     container->setSize(window.size());

@@ -3,7 +3,7 @@
 #include "support/TestSupport.h"
 
 #include "bridge/ContainerBridge.h"
-#include "bridge/HostBridge.h"
+#include <plivet/HostBridge.h>
 #include "bridge/PageContainer.h"
 #include "channel/ChannelValue.h"
 #include "channel/EventChannel.h"
@@ -73,7 +73,7 @@ public:
     QQuickWindow window;
 
     void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override { answer(std::nullopt); }
-    void showContainer(PageContainer *container) override;
+    void showContainer(QQuickItem *container, const QString &, const QString &) override;
     void closeContainer(const QString &, const QString &, const Params &, const std::optional<QString> &result) override
     {
         closes << result;

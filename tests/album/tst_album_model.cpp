@@ -2,7 +2,7 @@
 
 #include "album/page/AlbumModel.h"
 #include "album/repository/AlbumRepository.h"
-#include "channel/PlatformInfo.h"
+#include <plivet/Platform.h>
 #include "common/console/Console.h"
 
 #include <QTest>

@@ -4,7 +4,7 @@
 #include "album/page/AlbumModel.h"
 #include "album/page/AlbumPage.h"
 #include "app/PageRegistry.h"
-#include "channel/PlatformInfo.h"
+#include <plivet/Platform.h>
 
 #include <QAbstractItemModelTester>
 #include <QImage>

@@ -31,9 +31,9 @@ public:
         QMetaObject::invokeMethod(
             QCoreApplication::instance(), [this, answer] { answer(startPage); }, Qt::QueuedConnection);
     }
-    void showContainer(PageContainer *container) override
+    void showContainer(QQuickItem *container, const QString &uniqueId, const QString &) override
     {
-        shown << container->uniqueId();
+        shown << uniqueId;
         container->setParentItem(window.contentItem());
         container->setSize(QSizeF(360, 640));
     }

@@ -3,7 +3,7 @@
 #include "support/WindowHost.h"
 #include "bridge/PageContainer.h"
 #include "common/console/Console.h"
-#include "common/net/ApiSettings.h"
+#include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "common/ui/DeviceMetrics.h"
 #include "feedback/CommentSuggest.h"

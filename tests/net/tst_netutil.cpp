@@ -3,7 +3,7 @@
 #include "StalledListener.h"
 #include "support/TaskOutcome.h"
 #include "common/console/Console.h"
-#include "common/net/ApiSettings.h"
+#include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "support/TestSupport.h"
 

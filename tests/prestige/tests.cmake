@@ -4,7 +4,7 @@ plivet_add_test(tst_prestige_entity SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_presti
 add_library(plivet_prestigetestsupport STATIC
     ${CMAKE_CURRENT_LIST_DIR}/ReputationServer.h ${CMAKE_CURRENT_LIST_DIR}/ReputationServer.cpp)
 target_include_directories(plivet_prestigetestsupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(plivet_prestigetestsupport PUBLIC plivetcore plivet_testsupport plivetdevserver Qt6::Quick)
+target_link_libraries(plivet_prestigetestsupport PUBLIC plivet_internal plivet_testsupport plivetdevserver Qt6::Quick)
 
 plivet_add_test(tst_prestige_service SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_prestige_service.cpp
     LIBS plivet_prestigetestsupport)

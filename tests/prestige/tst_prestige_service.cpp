@@ -1,6 +1,6 @@
 #include "ReputationServer.h"
 #include "common/console/Console.h"
-#include "common/net/ApiSettings.h"
+#include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "prestige/service/PrestigeRepository.h"
 #include "support/TestSupport.h"

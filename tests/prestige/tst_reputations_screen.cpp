@@ -3,7 +3,7 @@
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
 #include "common/console/Console.h"
-#include "common/net/ApiSettings.h"
+#include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
 #include "prestige/page/ReputationsPage.h"

@@ -69,7 +69,7 @@ void WindowHost::queryStartPage(std::function<void(std::optional<StartPageInfo>)
     answer(std::nullopt);
 }
 
-void WindowHost::showContainer(PageContainer *container)
+void WindowHost::showContainer(QQuickItem *container, const QString &, const QString &)
 {
     container->setParentItem(window.contentItem());
     container->setSize(QSizeF(window.width(), window.height()));

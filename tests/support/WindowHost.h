@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bridge/HostBridge.h"
+#include <plivet/HostBridge.h>
 
 #include <QPointer>
 #include <QQuickItem>
@@ -39,7 +39,7 @@ public:
     QStringList closes; // container ids, one per close request
 
     void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) override;
-    void showContainer(PageContainer *container) override;
+    void showContainer(QQuickItem *container, const QString &, const QString &) override;
     void closeContainer(const QString &uniqueId, const QString &pageName, const Params &params,
                         const std::optional<QString> &result) override;
 

@@ -1,7 +1,7 @@
 #include "AlbumModel.h"
 
 #include "bridge/ContainerBridge.h"
-#include "channel/PlatformInfo.h"
+#include <plivet/Platform.h>
 #include "common/async/Errors.h"
 #include "common/console/Console.h"
 #include "common/toast/Toast.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <plivet/Params.h>
 
 #include <QString>
 
@@ -9,12 +9,6 @@
 #include <string_view>
 
 namespace plivet {
-
-using Json = nlohmann::ordered_json;
-
-// The host's parameter map: a JSON object shared by reference, or null when the host gave
-// none. Pages that must hold "the map object itself" keep this pointer.
-using Params = std::shared_ptr<Json>;
 
 // Parses outside text without letting an exception escape; nesting deeper than maxDepth is
 // refused. Returns nullopt on any failure and, when `error` is given, says why.

@@ -1,4 +1,4 @@
-#include "ApiSettings.h"
+#include <plivet/ApiSettings.h>
 
 #include "NetUtil.h"
 

@@ -1,6 +1,6 @@
 #include "NetUtil.h"
 
-#include "ApiSettings.h"
+#include <plivet/ApiSettings.h>
 #include "HttpClient.h"
 #include "Interceptor.h"
 #include "common/console/Console.h"

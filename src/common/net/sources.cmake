@@ -1,5 +1,5 @@
 plivet_part(SOURCES
-    ApiSettings.h ApiSettings.cpp
+    ApiSettings.cpp
     HttpOptions.h HttpOptions.cpp
     HttpMessages.h HttpMessages.cpp
     ClientError.h ClientError.cpp

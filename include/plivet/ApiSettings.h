@@ -4,8 +4,8 @@
 
 namespace plivet {
 
-// Module-wide settings of the app's API. The base address has a build-time default
-// (PLIVET_API_BASE_DEFAULT); the embedding host may override it before it opens a page.
+// Module-wide settings of the app's API. The base address has a build-time default (the
+// CMake cache value PLIVET_API_BASE); the embedding host may override it before it opens a page.
 // The debug switch turns NetUtil's HTTP log on.
 struct ApiSettings
 {

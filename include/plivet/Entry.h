@@ -1,0 +1,11 @@
+#pragma once
+
+namespace plivet {
+
+// The module's entry point. Prints its start marker, registers the four routes and asks the
+// host's bridge for the start page without waiting. Call it once, on the UI thread, after the
+// host bridge, the messenger, the platform flag and the API address are set and before the
+// event loop runs.
+void main();
+
+} // namespace plivet

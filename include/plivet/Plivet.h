@@ -1,0 +1,11 @@
+#pragma once
+
+// Everything a host compiles against.
+#include <plivet/ApiSettings.h>
+#include <plivet/BinaryMessenger.h>
+#include <plivet/Entry.h>
+#include <plivet/HostBridge.h>
+#include <plivet/Pages.h>
+#include <plivet/Params.h>
+#include <plivet/Platform.h>
+#include <plivet/Version.h>

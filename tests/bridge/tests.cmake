@@ -1,0 +1,1 @@
+plivet_add_test(tst_host_calls SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_host_calls.cpp)

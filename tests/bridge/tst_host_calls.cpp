@@ -1,0 +1,76 @@
+// The calls a host makes through the public headers: opening by route, refusing a container id
+// that is still open, releasing.
+#include "support/TestSupport.h"
+#include "support/WindowHost.h"
+
+#include "bridge/Page.h"
+#include "common/console/Console.h"
+
+#include <plivet/Pages.h>
+
+#include <QPointer>
+#include <QtTest>
+
+using namespace plivet;
+
+class TestHostCalls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unknownRoutesOpenNothing_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::newRow("unknown") << u"settings"_qs;
+        QTest::newRow("other case") << u"Album"_qs;
+        QTest::newRow("empty") << QString();
+    }
+    void unknownRoutesOpenNothing()
+    {
+        QFETCH(QString, route);
+        test::WindowHost host;
+        QCOMPARE(openPage(route, std::make_shared<Json>(Json::object()), u"1"_qs), nullptr);
+        QVERIFY(host.window.contentItem()->childItems().isEmpty());
+    }
+
+    void reusedIdLeavesTheOpenPageAlone()
+    {
+        test::WindowHost host;
+        ConsoleCapture console;
+        QPointer<QQuickItem> first = openPage(u"comment_suggest"_qs, std::make_shared<Json>(Json::object()), u"7"_qs);
+        QVERIFY(first);
+        QCOMPARE(first->parentItem(), host.window.contentItem());
+        auto *page = first->findChild<Page *>();
+        QVERIFY(page);
+
+        QCOMPARE(openPage(u"album"_qs, std::make_shared<Json>(Json::object()), u"7"_qs), nullptr);
+        QVERIFY(console.contains(
+            u"openPage: the container id \"7\" is still open; release it before reusing the id"_qs));
+        test::processEvents();
+        QVERIFY(first); // still alive, still on screen, its page not disposed
+        QCOMPARE(first->parentItem(), host.window.contentItem());
+        QCOMPARE(host.window.contentItem()->childItems().size(), 1);
+
+        releaseContainer(u"7"_qs);
+        QVERIFY(test::waitUntil([&] { return first.isNull(); }));
+        // Once released, the id may be used again.
+        QPointer<QQuickItem> second = openPage(u"comment_suggest"_qs, std::make_shared<Json>(Json::object()), u"7"_qs);
+        QVERIFY(second);
+        releaseContainer(u"7"_qs);
+        QVERIFY(test::waitUntil([&] { return second.isNull(); }));
+    }
+
+    void releasingUnknownIdsIsHarmless()
+    {
+        test::WindowHost host;
+        releaseContainer(u"never-opened"_qs);
+        QPointer<QQuickItem> item = openPage(u"comment_suggest"_qs, std::make_shared<Json>(Json::object()), u"3"_qs);
+        QVERIFY(item);
+        releaseContainer(u"3"_qs);
+        releaseContainer(u"3"_qs);
+        QVERIFY(test::waitUntil([&] { return item.isNull(); }));
+    }
+};
+
+QTEST_MAIN(TestHostCalls)
+#include "tst_host_calls.moc"
