@@ -6,8 +6,9 @@
 #include "BenchFigures.h"
 #include "LoopbackServer.h"
 
-#include "common/net/ApiSettings.h"
 #include "common/net/NetUtil.h"
+
+#include <plivet/ApiSettings.h>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,11 +1,12 @@
 #include "StartProbe.h"
 
 #include "DesktopHost.h"
-#include "app/MyApp.h"
 #include "bridge/ContainerBridge.h"
 #include "channel/InProcessMessenger.h"
-#include "common/net/ApiSettings.h"
 #include "media/DesktopMediaHost.h"
+
+#include <plivet/ApiSettings.h>
+#include <plivet/Entry.h>
 
 #include <QElapsedTimer>
 #include <QGuiApplication>

@@ -219,7 +219,7 @@ QCoro::Task<HttpResponse> HttpClient::request(QString path, std::optional<Json> 
         if (interceptor.onResponse)
             interceptor.onResponse(*response);
     }
-    co_return *response;
+    co_return std::move(*response); // only failures share it, and they have thrown by now
 }
 
 QCoro::Task<HttpResponse> HttpClient::get(QString path, Json queryParameters, HttpOptions options,
