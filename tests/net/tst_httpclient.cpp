@@ -159,7 +159,7 @@ private Q_SLOTS:
         }
         QVERIFY(response);
         QCOMPARE(response->statusCode, status);
-        QCOMPARE(response->body, u"body"_qs);
+        QCOMPARE(response->text(), u"body"_qs);
         QCOMPARE(response->request.url.path(), u"/p"_qs);
     }
 
@@ -184,7 +184,7 @@ private Q_SLOTS:
 
         if (follow) {
             QVERIFY(outcome.value);
-            QCOMPARE(outcome.value->body, u"here"_qs);
+            QCOMPARE(outcome.value->text(), u"here"_qs);
             QCOMPARE(server.requests().size(), 2);
             QCOMPARE(server.requests().at(1).target, "/moved");
         } else {

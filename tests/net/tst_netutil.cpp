@@ -166,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(clientError);
         QCOMPARE(clientError->kind(), ClientErrorKind::response);
         QCOMPARE(clientError->message(), u"Http status error [500]"_qs);
-        QCOMPARE(clientError->response()->body, uR"({"error":1})"_qs);
+        QCOMPARE(clientError->response()->text(), uR"({"error":1})"_qs);
 
         ConsoleCapture console;
         const auto viaGet = finish(net.get(u"api/v1/reputations"_qs));

@@ -201,8 +201,8 @@ QCoro::Task<HttpResponse> HttpClient::request(QString path, std::optional<Json> 
     response->statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     response->headers = reply->rawHeaderPairs();
     response->request = *request;
-    const QByteArray bytes = reply->readAll();
-    response->body = QString::fromUtf8(bytes);
+    response->body = reply->readAll();
+    const QByteArray &bytes = response->body;
 
     if (!request->options.validateStatus(response->statusCode)) {
         fail(ClientError(ClientErrorKind::response, u"Http status error [%1]"_qs.arg(response->statusCode), request,
@@ -219,7 +219,7 @@ QCoro::Task<HttpResponse> HttpClient::request(QString path, std::optional<Json> 
         if (interceptor.onResponse)
             interceptor.onResponse(*response);
     }
-    co_return *response;
+    co_return std::move(*response); // only failures share it, and they have thrown by now
 }
 
 QCoro::Task<HttpResponse> HttpClient::get(QString path, Json queryParameters, HttpOptions options,

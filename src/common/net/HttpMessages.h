@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPair>
+#include <QString>
 #include <QUrl>
 
 #include <optional>
@@ -34,8 +35,16 @@ struct HttpResponse
     QString statusMessage;
     QList<QPair<QByteArray, QByteArray>> headers;
     HttpRequest request;
-    QString body;             // the body as undecoded text
+    // The body as undecoded text: the UTF-8 bytes as they arrived. Kept as bytes because
+    // turning a large answer into a QString costs more than receiving it.
+    QByteArray body;
     std::optional<Json> json; // the decoded body, only under ResponseType::json
+
+    [[nodiscard]] QString text() const { return QString::fromUtf8(body); }
+
+    // The body decoded from JSON, with ill-formed UTF-8 read as U+FFFD just as text() reads it.
+    // nullopt (and why, when `error` is given) when it is not JSON.
+    [[nodiscard]] std::optional<Json> decodedBody(QString *error = nullptr) const;
 
     // The first header of that name (compared case-insensitively); empty when there is none.
     [[nodiscard]] QByteArray header(QByteArrayView name) const

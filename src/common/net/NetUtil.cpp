@@ -196,9 +196,8 @@ Json NetUtil::_decodeData(const HttpResponse *response)
 {
     if (!response || response->body.isEmpty())
         return Json::object();
-    const QByteArray bytes = response->body.toUtf8();
     QString why;
-    std::optional<Json> decoded = parseJson(std::string_view(bytes.constData(), size_t(bytes.size())), &why);
+    std::optional<Json> decoded = response->decodedBody(&why);
     if (!decoded)
         throw FormatException(why);
     if (!decoded->is_object())
@@ -252,7 +251,7 @@ void NetUtil::_printHttpLog(const HttpResponse &response)
                        + u"\n[request   ]:   "_qs + _getOptionsStr(response.request));
         const std::optional<Json> &sent = response.request.data;
         _printDataStr(u"reqdata "_qs, sent ? textForm(*sent) : u"null"_qs);
-        _printDataStr(u"response"_qs, response.json ? textForm(*response.json) : response.body);
+        _printDataStr(u"response"_qs, response.json ? textForm(*response.json) : response.text());
     } catch (...) {
         Console::print(u"Http Log"_qs + u" error......"_qs);
     }

@@ -1,7 +1,7 @@
 plivet_part(SOURCES
     ApiSettings.cpp
     HttpOptions.h HttpOptions.cpp
-    HttpMessages.h
+    HttpMessages.h HttpMessages.cpp
     ClientError.h ClientError.cpp
     CancelToken.h CancelToken.cpp
     Interceptor.h

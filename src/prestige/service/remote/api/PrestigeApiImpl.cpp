@@ -25,11 +25,14 @@ std::optional<PrestigeEntity> PrestigeApiImpl::entityOf(const HttpResponse &resp
     if (response.statusCode != 200)
         return std::nullopt;
     // Under a JSON response type the client has already decoded the body.
-    const QByteArray text = response.json ? QByteArray::fromStdString(response.json->dump(-1, ' ', false,
-                                                                                          Json::error_handler_t::replace))
-                                          : response.body.toUtf8();
     QString why;
-    const std::optional<Json> decoded = parseJson(std::string_view(text.constData(), size_t(text.size())), &why);
+    std::optional<Json> decoded;
+    if (response.json) {
+        const std::string text = response.json->dump(-1, ' ', false, Json::error_handler_t::replace);
+        decoded = parseJson(text, &why);
+    } else {
+        decoded = response.decodedBody(&why);
+    }
     if (!decoded)
         throw FormatException(why);
     if (!decoded->is_object())

@@ -1,0 +1,15 @@
+#pragma once
+
+// One measuring process of the start-up benchmark. It opens one route (or the bare window)
+// as the first page of the process, then opens it again `warmOpens` times, and prints one
+// "FIGURE cold <ms>" line and one "FIGURE warm <ms>" line per later open.
+
+#include <QString>
+
+namespace plivetbench {
+
+inline constexpr const char *kBareWindow = "bare";
+
+int runStartProbe(int &argc, char **argv, const QString &route, int warmOpens);
+
+} // namespace plivetbench
