@@ -19,9 +19,8 @@ Json bodyOf(const HttpResponse &response)
 {
     if (response.json) // only under a JSON response type
         return *response.json;
-    const QByteArray bytes = response.body.toUtf8();
     QString why;
-    std::optional<Json> decoded = parseJson(std::string_view(bytes.constData(), size_t(bytes.size())), &why);
+    std::optional<Json> decoded = response.decodedBody(&why);
     if (!decoded)
         unreadable(response, why);
     return std::move(*decoded);
