@@ -16,7 +16,7 @@ HttpResponse answer(int status, const QByteArray &body)
 {
     HttpResponse response;
     response.statusCode = status;
-    response.body = QString::fromUtf8(body);
+    response.body = body;
     return response;
 }
 
