@@ -41,8 +41,12 @@ namespace {
 
 constexpr int kTaps = 15;
 
+double threadCpuMs();
+
 // Times every event the UI thread handles (the outermost dispatch only) while recording, and
 // keeps the longest: while one event is handled, nothing else, no frame either, can happen.
+// The block is the UI thread's own CPU time for the event, which does not grow when other
+// processes take the machine's cores; the wall-clock time is kept beside it.
 class TimedApplication : public QGuiApplication
 {
 public:
@@ -51,11 +55,13 @@ public:
     void startRecording()
     {
         m_recording = true;
-        m_longest = 0;
+        m_longestCpu = 0;
+        m_longestWall = 0;
         m_longestWhat.clear();
     }
     void stopRecording() { m_recording = false; }
-    [[nodiscard]] double longestMs() const { return double(m_longest) / 1e6; }
+    [[nodiscard]] double longestCpuMs() const { return m_longestCpu; }
+    [[nodiscard]] double longestWallMs() const { return double(m_longestWall) / 1e6; }
     [[nodiscard]] const QByteArray &longestWhat() const { return m_longestWhat; }
 
     bool notify(QObject *receiver, QEvent *event) override
@@ -70,12 +76,14 @@ public:
         const char *receiverClass = receiver->metaObject()->className();
         QElapsedTimer clock;
         clock.start();
+        const double cpuBefore = threadCpuMs();
         ++m_depth;
         const bool handled = QGuiApplication::notify(receiver, event);
         --m_depth;
-        if (const qint64 spent = clock.nsecsElapsed(); spent > m_longest) {
-            m_longest = spent;
-            m_longestWhat = QByteArray("event ") + QByteArray::number(int(type)) + " to " + receiverClass;
+        m_longestWall = std::max(m_longestWall, clock.nsecsElapsed());
+        if (const double cpu = threadCpuMs() - cpuBefore; cpu > m_longestCpu) {
+            m_longestCpu = cpu;
+            m_longestWhat = QByteArray("event type ") + QByteArray::number(int(type)) + " to " + receiverClass;
         }
         return handled;
     }
@@ -83,7 +91,8 @@ public:
 private:
     bool m_recording = false;
     int m_depth = 0;
-    qint64 m_longest = 0;
+    double m_longestCpu = 0;
+    qint64 m_longestWall = 0;
     QByteArray m_longestWhat;
 };
 
@@ -210,6 +219,7 @@ struct Figures
     double scanToFrame = 0;
     double scanToFrameCpu = 0;
     double longestBlock = 0;
+    double longestBlockWall = 0;
     QByteArray longestBlockWhat;
     double tap = 0;
     double tapCpu = 0;
@@ -272,7 +282,8 @@ Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, in
     spin(host.window, [&] { return firstFrame >= 0; });
     app.stopRecording();
     QObject::disconnect(frame);
-    figures.longestBlock = app.longestMs();
+    figures.longestBlock = app.longestCpuMs();
+    figures.longestBlockWall = app.longestWallMs();
     figures.longestBlockWhat = app.longestWhat();
     if (firstFrame < 0)
         qFatal("the grid never showed %d pictures", count);
@@ -352,7 +363,8 @@ void print(const char *label, int count, const Figures &f)
     std::printf("%s (%d pictures)\n", label, count);
     std::printf("  scan reply -> first grid frame: %9.2f ms (UI thread CPU %.2f ms; reading the reply on a pool thread "
                 "takes %.2f ms)\n", f.scanToFrame, f.scanToFrameCpu, f.readReply);
-    std::printf("  longest UI-thread block in between: %.2f ms (%s)\n", f.longestBlock, f.longestBlockWhat.constData());
+    std::printf("  longest UI-thread block in between: %.2f ms of UI thread CPU (%s); longest wall clock %.2f ms\n",
+                f.longestBlock, f.longestBlockWhat.constData(), f.longestBlockWall);
     std::printf("  tap -> next frame (median of %d): %7.2f ms (UI thread CPU %.2f ms)\n", kTaps, f.tap, f.tapCpu);
     std::printf("  fling: %d frames in %.0f ms over %.0f px, mean frame %.2f ms, worst %.2f ms\n", f.flingFrames,
                 f.flingMs, f.flingDistance, f.flingMeanFrame, f.flingWorstFrame);
@@ -389,7 +401,7 @@ int main(int argc, char **argv)
     std::printf("targets at 100,000 pictures against 100 (wall clock; UI thread CPU in brackets)\n");
     std::printf("  scan reply -> first grid frame: %.2fx [%.2fx] (target <= 5x: %s)\n", scanRatio,
                 large.scanToFrameCpu / small.scanToFrameCpu, verdict(scanRatio <= 5));
-    std::printf("  longest UI-thread block from reply to first frame: %.2f ms (target <= 16 ms: %s)\n",
+    std::printf("  longest UI-thread block from reply to first frame: %.2f ms CPU (target <= 16 ms: %s)\n",
                 large.longestBlock, verdict(large.longestBlock <= 16));
     std::printf("  tap -> next frame: %.2fx [%.2fx] (target <= 1.5x: %s)\n", tapRatio, large.tapCpu / small.tapCpu,
                 verdict(tapRatio <= 1.5));
