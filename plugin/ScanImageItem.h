@@ -1,33 +1,22 @@
 #pragma once
 
+#include "plugin/ScanImageList.h"
+
 #include <QHash>
 #include <QLatin1StringView>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
-#include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace plivet {
-
-// One picture found by the scan.
-struct ScanImageItem
-{
-    std::optional<QString> path;     // the file the grid shows; may come later from an event
-    std::optional<QString> realPath; // the picture's own file
-    std::optional<std::int64_t> size;
-
-    friend bool operator==(const ScanImageItem &, const ScanImageItem &) = default;
-};
 
 // The scan result: directory name -> its pictures, in the order the reply delivered them.
 // The key "IsVessikAlbumAllImages" names the directory of all pictures.
 class ScanImageMap
 {
 public:
-    using Items = QList<ScanImageItem>;
+    using Items = ScanImageList;
     struct Entry
     {
         QString key;

@@ -1,5 +1,6 @@
 #include "ScanImagePlugn.h"
 
+#include "plugin/BackgroundScanRead.h"
 #include "plugin/ScanImageConversion.h"
 
 namespace plivet {
@@ -14,10 +15,12 @@ QCoro::Task<std::optional<QString>> camera(MethodChannel channel, QString method
 
 } // namespace
 
-QCoro::Task<ScanImageMap> ScanImagePlugn::scanImages(MethodChannel channel)
+QCoro::Task<ScanImageMap> ScanImagePlugn::scanImages(MethodChannel channel, std::function<void()> onReading)
 {
-    ChannelValue reply = co_await channel.invokeMethod(QString::fromLatin1(PluginMethod::kScanImagePicker));
-    co_return toScanImageMap(std::move(reply));
+    EncodedValue reply = co_await channel.invokeMethodEncoded(QString::fromLatin1(PluginMethod::kScanImagePicker));
+    if (onReading)
+        onReading();
+    co_return co_await readScanReplyInBackground(std::move(reply));
 }
 
 QCoro::Task<std::optional<QString>> ScanImagePlugn::aiCamera(MethodChannel channel)

@@ -16,9 +16,9 @@ const EventChannel &VessikPlivetPlugin::eventChannel()
     return constant;
 }
 
-QCoro::Task<ScanImageMap> VessikPlivetPlugin::phoneImages()
+QCoro::Task<ScanImageMap> VessikPlivetPlugin::phoneImages(std::function<void()> onReading)
 {
-    return ScanImagePlugn::scanImages(channel());
+    return ScanImagePlugn::scanImages(channel(), std::move(onReading));
 }
 
 QCoro::Task<std::optional<QString>> VessikPlivetPlugin::aiCamera()

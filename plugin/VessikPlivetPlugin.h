@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <optional>
 
 namespace plivet {
@@ -24,7 +25,8 @@ public:
     // for picture i of that directory in the scan result.
     [[nodiscard]] static const EventChannel &eventChannel();
 
-    static QCoro::Task<ScanImageMap> phoneImages();
+    // `onReading`: see ScanImagePlugn::scanImages.
+    static QCoro::Task<ScanImageMap> phoneImages(std::function<void()> onReading = {});
     static QCoro::Task<std::optional<QString>> aiCamera();
     static QCoro::Task<std::optional<QString>> nativeCamera();
 };

@@ -1,5 +1,8 @@
 plivet_part(SOURCES
+    ScanImageList.h ScanImageList.cpp
     ScanImageItem.h ScanImageItem.cpp
+    ScanPictureReading.h ScanPictureReading.cpp
     ScanImageConversion.h ScanImageConversion.cpp
+    BackgroundScanRead.h BackgroundScanRead.cpp
     ScanImagePlugn.h ScanImagePlugn.cpp
     VessikPlivetPlugin.h VessikPlivetPlugin.cpp)

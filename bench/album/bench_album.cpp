@@ -1,7 +1,8 @@
 // The album grid with 100 and with 100,000 pictures (1,000 folders): from the scan reply to
-// the grid's first frame, from a tap on a picture to the frame that shows its mark, and one
-// fling through the grid; then the resident memory. Pictures are real JPEG files (hard links
-// to a few sources), shown through the real page, model and channel bytes, offscreen.
+// the grid's first frame and the longest the UI thread is busy with one event in between, from
+// a tap on a picture to the frame that shows its mark, and one fling through the grid; then
+// the resident memory. Pictures are real JPEG files (hard links to a few sources), shown
+// through the real page, model and channel bytes, offscreen.
 #include "album/page/AlbumModel.h"
 #include "album/page/AlbumPage.h"
 #include "app/PageRegistry.h"
@@ -39,6 +40,61 @@ using namespace plivet;
 namespace {
 
 constexpr int kTaps = 15;
+
+double threadCpuMs();
+
+// Times every event the UI thread handles (the outermost dispatch only) while recording, and
+// keeps the longest: while one event is handled, nothing else, no frame either, can happen.
+// The block is the UI thread's own CPU time for the event, which does not grow when other
+// processes take the machine's cores; the wall-clock time is kept beside it.
+class TimedApplication : public QGuiApplication
+{
+public:
+    using QGuiApplication::QGuiApplication;
+
+    void startRecording()
+    {
+        m_recording = true;
+        m_longestCpu = 0;
+        m_longestWall = 0;
+        m_longestWhat.clear();
+    }
+    void stopRecording() { m_recording = false; }
+    [[nodiscard]] double longestCpuMs() const { return m_longestCpu; }
+    [[nodiscard]] double longestWallMs() const { return double(m_longestWall) / 1e6; }
+    [[nodiscard]] const QByteArray &longestWhat() const { return m_longestWhat; }
+
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        if (!m_recording || m_depth > 0) {
+            ++m_depth;
+            const bool handled = QGuiApplication::notify(receiver, event);
+            --m_depth;
+            return handled;
+        }
+        const QEvent::Type type = event->type(); // the event may be gone afterwards
+        const char *receiverClass = receiver->metaObject()->className();
+        QElapsedTimer clock;
+        clock.start();
+        const double cpuBefore = threadCpuMs();
+        ++m_depth;
+        const bool handled = QGuiApplication::notify(receiver, event);
+        --m_depth;
+        m_longestWall = std::max(m_longestWall, clock.nsecsElapsed());
+        if (const double cpu = threadCpuMs() - cpuBefore; cpu > m_longestCpu) {
+            m_longestCpu = cpu;
+            m_longestWhat = QByteArray("event type ") + QByteArray::number(int(type)) + " to " + receiverClass;
+        }
+        return handled;
+    }
+
+private:
+    bool m_recording = false;
+    int m_depth = 0;
+    double m_longestCpu = 0;
+    qint64 m_longestWall = 0;
+    QByteArray m_longestWhat;
+};
 
 class BenchHost : public HostBridge
 {
@@ -162,6 +218,9 @@ struct Figures
 {
     double scanToFrame = 0;
     double scanToFrameCpu = 0;
+    double longestBlock = 0;
+    double longestBlockWall = 0;
+    QByteArray longestBlockWhat;
     double tap = 0;
     double tapCpu = 0;
     int flingFrames = 0;
@@ -169,7 +228,7 @@ struct Figures
     double flingWorstFrame = 0;
     double flingMs = 0;
     double flingDistance = 0;
-    double decodeAndConvert = 0;
+    double readReply = 0;
     double rssBeforeMb = 0;
     double rssMb = 0;
 };
@@ -186,7 +245,7 @@ double residentMb()
     return -1;
 }
 
-Figures run(BenchHost &host, InProcessMessenger &link, int count, int folders, const QString &id)
+Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, int count, int folders, const QString &id)
 {
     Figures figures;
     std::printf("preparing %d pictures in %d folders ...\n", count, folders);
@@ -217,10 +276,15 @@ Figures run(BenchHost &host, InProcessMessenger &link, int count, int folders, c
     });
     const double startCpu = threadCpuMs();
     clock.start();
+    app.startRecording();
     pendingReply(replyBytes);
     replyBytes = QByteArray(); // the native side's copy; the channel holds its own until read
     spin(host.window, [&] { return firstFrame >= 0; });
+    app.stopRecording();
     QObject::disconnect(frame);
+    figures.longestBlock = app.longestCpuMs();
+    figures.longestBlockWall = app.longestWallMs();
+    figures.longestBlockWhat = app.longestWhat();
     if (firstFrame < 0)
         qFatal("the grid never showed %d pictures", count);
     figures.scanToFrame = ms(firstFrame);
@@ -285,19 +349,22 @@ Figures run(BenchHost &host, InProcessMessenger &link, int count, int folders, c
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(100);
 
-    // The share of the first figure that goes to reading the reply's bytes into the scan result.
+    // What the pool thread spends on reading the reply into the scan result (it runs beside
+    // the UI thread, which only waits for its end).
     replyBytes = library.reply();
     const double before = threadCpuMs();
-    const ScanImageMap images = toScanImageMap(unwrapEnvelope(replyBytes));
-    figures.decodeAndConvert = threadCpuMs() - before;
+    const ScanImageMap images = readScanReply(replyBytes, 1);
+    figures.readReply = threadCpuMs() - before;
     return figures;
 }
 
 void print(const char *label, int count, const Figures &f)
 {
     std::printf("%s (%d pictures)\n", label, count);
-    std::printf("  scan reply -> first grid frame: %9.2f ms (UI thread CPU %.2f ms, of which %.2f ms read the reply into "
-                "the scan result)\n", f.scanToFrame, f.scanToFrameCpu, f.decodeAndConvert);
+    std::printf("  scan reply -> first grid frame: %9.2f ms (UI thread CPU %.2f ms; reading the reply on a pool thread "
+                "takes %.2f ms)\n", f.scanToFrame, f.scanToFrameCpu, f.readReply);
+    std::printf("  longest UI-thread block in between: %.2f ms of UI thread CPU (%s); longest wall clock %.2f ms\n",
+                f.longestBlock, f.longestBlockWhat.constData(), f.longestBlockWall);
     std::printf("  tap -> next frame (median of %d): %7.2f ms (UI thread CPU %.2f ms)\n", kTaps, f.tap, f.tapCpu);
     std::printf("  fling: %d frames in %.0f ms over %.0f px, mean frame %.2f ms, worst %.2f ms\n", f.flingFrames,
                 f.flingMs, f.flingDistance, f.flingMeanFrame, f.flingWorstFrame);
@@ -311,7 +378,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    TimedApplication app(argc, argv);
 
     InProcessMessenger link;
     BinaryMessenger::setDefaultMessenger(&link.moduleSide());
@@ -322,22 +389,25 @@ int main(int argc, char **argv)
     if (!QTest::qWaitForWindowExposed(&host.window))
         qFatal("the window is not exposed");
 
-    run(host, link, 100, 10, u"0"_qs); // warm-up: the first page compiles the grid's QML
-    const Figures small = run(host, link, 100, 10, u"1"_qs);
+    run(app, host, link, 100, 10, u"0"_qs); // warm-up: the first page compiles the grid's QML
+    const Figures small = run(app, host, link, 100, 10, u"1"_qs);
     print("small", 100, small);
-    const Figures large = run(host, link, 100000, 1000, u"2"_qs);
+    const Figures large = run(app, host, link, 100000, 1000, u"2"_qs);
     print("large", 100000, large);
 
     const double scanRatio = large.scanToFrame / small.scanToFrame;
     const double tapRatio = large.tap / small.tap;
-    std::printf("ratios 100,000 / 100 (wall clock; UI thread CPU in brackets)\n");
-    std::printf("  scan -> first frame: %.2f [%.2f] (target <= 5: %s)\n", scanRatio,
-                large.scanToFrameCpu / small.scanToFrameCpu, scanRatio <= 5 ? "met" : "missed");
-    std::printf("  tap -> next frame:   %.2f [%.2f] (target <= 1.5: %s)\n", tapRatio, large.tapCpu / small.tapCpu,
-                tapRatio <= 1.5 ? "met" : "missed");
-    std::printf("  fling mean frame:    %.2f\n", large.flingMeanFrame / small.flingMeanFrame);
-    std::printf("resident memory at the end: %.1f MB (target < 150 MB at 100,000: %s)\n", large.rssMb,
-                large.rssMb < 150 ? "met" : "missed");
+    const auto verdict = [](bool met) { return met ? "met" : "missed"; };
+    std::printf("targets at 100,000 pictures against 100 (wall clock; UI thread CPU in brackets)\n");
+    std::printf("  scan reply -> first grid frame: %.2fx [%.2fx] (target <= 5x: %s)\n", scanRatio,
+                large.scanToFrameCpu / small.scanToFrameCpu, verdict(scanRatio <= 5));
+    std::printf("  longest UI-thread block from reply to first frame: %.2f ms CPU (target <= 16 ms: %s)\n",
+                large.longestBlock, verdict(large.longestBlock <= 16));
+    std::printf("  tap -> next frame: %.2fx [%.2fx] (target <= 1.5x: %s)\n", tapRatio, large.tapCpu / small.tapCpu,
+                verdict(tapRatio <= 1.5));
+    std::printf("  resident memory with the grid shown: %.1f MB (target < 110 MB: %s)\n", large.rssMb,
+                verdict(large.rssMb < 110));
+    std::printf("  fling mean frame: %.2fx (no target)\n", large.flingMeanFrame / small.flingMeanFrame);
     BinaryMessenger::setDefaultMessenger(nullptr);
     return 0;
 }

@@ -8,4 +8,6 @@ plivet_add_fuzzer(fuzz_channel_codec SOURCES
 plivet_add_fuzzer(fuzz_scan_conversion SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_scan_conversion.cpp ${_plivet_channel_codec}
     ${PROJECT_SOURCE_DIR}/plugin/ScanImageItem.cpp
+    ${PROJECT_SOURCE_DIR}/plugin/ScanImageList.cpp
+    ${PROJECT_SOURCE_DIR}/plugin/ScanPictureReading.cpp
     ${PROJECT_SOURCE_DIR}/plugin/ScanImageConversion.cpp)

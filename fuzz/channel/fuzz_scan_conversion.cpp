@@ -1,5 +1,7 @@
-// Any decodable reply: the scan conversion and the camera conversion either refuse it with a
-// TypeError or give a result that matches the reply's shape.
+// Any bytes as a scan reply: the one-pass reading must agree with decoding the bytes whole. It
+// refuses exactly the bytes that the decoder refuses, with the same message; otherwise it
+// refuses the value with a TypeError or gives, per directory, the pictures of the decoded list
+// with the same fields. The camera conversion either refuses a value or passes a text on.
 #include "channel/ChannelCodec.h"
 #include "plugin/ScanImageConversion.h"
 
@@ -11,28 +13,67 @@
 
 using namespace plivet;
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+namespace {
+
+std::optional<QString> textField(const ChannelValue &element, QStringView name)
 {
-    ChannelValue reply;
-    try {
-        reply = decodeChannelValue(QByteArrayView(data, qsizetype(size)));
-    } catch (const FormatException &) {
-        return 0;
-    }
-    try {
-        const ScanImageMap images = toScanImageMap(reply);
-        QSet<QString> keys;
-        for (const auto &[key, value] : *reply.asMap())
-            keys.insert(*key.asString());
-        if (images.size() != keys.size())
+    const ChannelValue *value = element.value(name);
+    return value && value->asString() ? std::optional(*value->asString()) : std::nullopt;
+}
+
+void checkAgainstDecoded(const ScanImageMap &images, const ChannelValue &reply)
+{
+    QSet<QString> keys;
+    for (const auto &[key, value] : *reply.asMap())
+        keys.insert(*key.asString());
+    if (images.size() != keys.size())
+        std::abort();
+    for (const auto &[key, value] : *reply.asMap()) {
+        const ScanImageMap::Items *items = images.find(*key.asString());
+        if (!items)
             std::abort();
-        for (const auto &[key, value] : *reply.asMap()) {
-            const ScanImageMap::Items *items = images.find(*key.asString());
-            if (!items || std::size_t(items->size()) > value.asList()->size())
+        if (reply.value(*key.asString()) != &value) // a repeated key keeps its last list
+            continue;
+        const ChannelValue::List &elements = *value.asList();
+        if (std::size_t(items->size()) != elements.size())
+            std::abort();
+        for (qsizetype i = 0; i < items->size(); ++i) {
+            const ChannelValue &element = elements[std::size_t(i)];
+            const ChannelValue *size = element.value(u"size");
+            const ScanImageItem expected{textField(element, u"path"), textField(element, u"realPath"),
+                                         size && size->isInteger() ? std::optional(size->toInt64()) : std::nullopt};
+            if (items->at(i) != expected)
                 std::abort();
         }
-    } catch (const TypeError &) {
     }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    QString decodeFault;
+    ChannelValue reply;
+    try {
+        reply = decodeChannelValue(bytes);
+    } catch (const FormatException &e) {
+        decodeFault = e.message();
+    }
+    try {
+        const ScanImageMap images = readScanReply(bytes);
+        if (!decodeFault.isEmpty())
+            std::abort();
+        checkAgainstDecoded(images, reply);
+    } catch (const FormatException &e) {
+        if (e.message() != decodeFault)
+            std::abort();
+    } catch (const TypeError &) {
+        if (!decodeFault.isEmpty())
+            std::abort();
+    }
+    if (!decodeFault.isEmpty())
+        return 0;
     try {
         const std::optional<QString> path = toCameraPath(reply, QStringLiteral("native_camera"));
         if (path.has_value() != reply.isString())

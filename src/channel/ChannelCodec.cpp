@@ -123,9 +123,9 @@ void ChannelWriter::write(const ChannelValue &value)
 
 // --- reading ---------------------------------------------------------------------------
 
-ChannelReader::ChannelReader(QByteArrayView bytes)
+ChannelReader::ChannelReader(QByteArrayView bytes, qsizetype start)
     : m_begin(reinterpret_cast<const std::uint8_t *>(bytes.data()))
-    , m_pos(m_begin)
+    , m_pos(m_begin + start)
     , m_end(m_begin + bytes.size())
     , m_utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom)
 {
@@ -134,6 +134,12 @@ ChannelReader::ChannelReader(QByteArrayView bytes)
 void ChannelReader::fail(const QString &what) const
 {
     throw FormatException(u"Malformed channel message at byte %1: %2"_qs.arg(offset()).arg(what));
+}
+
+void ChannelReader::failUnknownTag(std::uint8_t tag)
+{
+    --m_pos; // the fault is the tag itself
+    fail(u"unknown value tag 0x%1"_qs.arg(tag, 2, 16, QLatin1Char('0')));
 }
 
 std::uint8_t ChannelReader::readByte()
@@ -179,6 +185,34 @@ std::uint32_t ChannelReader::readCount(const char *what, qsizetype minBytesPerIt
     return count;
 }
 
+std::uint32_t ChannelReader::enterNested(std::uint8_t tag, int depth)
+{
+    if (depth >= kMaxDepth)
+        fail(u"lists and maps nest deeper than %1 levels"_qs.arg(kMaxDepth));
+    return tag == List ? readCount("list", 1) : readCount("map", 2);
+}
+
+std::uint32_t ChannelReader::readListCount(int depth)
+{
+    return enterNested(List, depth);
+}
+
+std::uint32_t ChannelReader::readMapCount(int depth)
+{
+    return enterNested(Map, depth);
+}
+
+QByteArrayView ChannelReader::takeBytes(std::uint32_t size, const char *what)
+{
+    if (qsizetype(size) > remaining())
+        fail(u"%1 of %2 bytes does not fit into the %3 remaining bytes"_qs.arg(QLatin1StringView(what))
+                 .arg(size)
+                 .arg(remaining()));
+    const QByteArrayView bytes(m_pos, size);
+    m_pos += size;
+    return bytes;
+}
+
 template<class T>
 T ChannelReader::readScalar()
 {
@@ -199,34 +233,62 @@ std::vector<T> ChannelReader::readScalars(const char *what)
     return numbers;
 }
 
+template<class T>
+void ChannelReader::skipScalars(const char *what)
+{
+    m_pos += qsizetype(readCount(what, sizeof(T))) * qsizetype(sizeof(T));
+}
+
+std::int64_t ChannelReader::readInteger(std::uint8_t tag)
+{
+    return tag == Int32 ? readScalar<std::int32_t>() : readScalar<std::int64_t>();
+}
+
+QByteArrayView ChannelReader::takeUtf8(std::uint32_t size)
+{
+    const QByteArrayView utf8 = takeBytes(size, "text");
+    if (!utf8.isValidUtf8()) {
+        m_pos -= size; // the fault is named at the text's first byte
+        fail(u"text is not valid UTF-8"_qs);
+    }
+    return utf8;
+}
+
+QByteArrayView ChannelReader::readTextBytes()
+{
+    return takeUtf8(readLength("text"));
+}
+
+QString ChannelReader::decodeText(QByteArrayView utf8)
+{
+    if (utf8.isEmpty())
+        return QString(u""_qs); // empty, not null: "" and null are different values on the wire
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
+
 QString ChannelReader::readUtf8(std::uint32_t size)
 {
-    if (qsizetype(size) > remaining())
-        fail(u"text of %1 bytes does not fit into the %2 remaining bytes"_qs.arg(size).arg(remaining()));
+    const QByteArrayView utf8 = takeUtf8(size);
     if (size == 0)
-        return QString(u""_qs); // empty, not null: "" and null are different values on the wire
-    const QByteArrayView utf8(m_pos, size);
+        return QString(u""_qs);
     ShortText *cached = nullptr;
     if (size <= kShortTextBytes) {
         std::uint32_t hash = 2166136261u; // FNV-1a
         for (std::uint8_t byte : utf8)
             hash = (hash ^ byte) * 16777619u;
-        cached = &m_shortTexts[hash % m_shortTexts.size()];
-        if (cached->utf8 == utf8 && !cached->text.isNull()) {
-            m_pos += size;
+        if (!m_shortTexts)
+            m_shortTexts = std::make_unique<ShortTexts>();
+        cached = &(*m_shortTexts)[hash % m_shortTexts->size()];
+        if (cached->utf8 == utf8 && !cached->text.isNull())
             return cached->text;
-        }
     } else if (utf8 == m_lastLongUtf8) {
-        m_pos += size;
         return m_lastLongText;
     }
     m_utf8.resetState();
     QString text(size, Qt::Uninitialized);
     const QChar *end = m_utf8.appendToBuffer(text.data(), utf8);
-    if (m_utf8.hasError())
-        fail(u"text is not valid UTF-8"_qs);
     text.truncate(end - text.constData());
-    m_pos += size;
     if (cached) {
         *cached = {utf8.toByteArray(), text};
     } else {
@@ -234,6 +296,16 @@ QString ChannelReader::readUtf8(std::uint32_t size)
         m_lastLongText = text;
     }
     return text;
+}
+
+std::optional<ChannelValue::Type> ChannelReader::typeOfTag(std::uint8_t tag)
+{
+    // The kinds follow the tags in order, except that both boolean tags are one kind.
+    if (tag > Map)
+        return std::nullopt;
+    if (tag <= True)
+        return ChannelValue::Type(tag);
+    return ChannelValue::Type(tag - 1);
 }
 
 ChannelValue ChannelReader::read()
@@ -259,33 +331,24 @@ ChannelValue ChannelReader::readValue(int depth)
         return readScalar<double>();
     case String:
         return readUtf8(readLength("text"));
-    case Bytes: {
-        const std::uint32_t size = readLength("byte list");
-        if (qsizetype(size) > remaining())
-            fail(u"byte list of %1 bytes does not fit into the %2 remaining bytes"_qs.arg(size).arg(remaining()));
-        QByteArray bytes(reinterpret_cast<const char *>(m_pos), qsizetype(size));
-        m_pos += size;
-        return bytes;
-    }
+    case Bytes:
+        return takeBytes(readLength("byte list"), "byte list").toByteArray();
     case Int32List:
         return readScalars<std::int32_t>("integer list");
     case Int64List:
         return readScalars<std::int64_t>("integer list");
     case DoubleList:
         return readScalars<double>("double list");
-    case List:
+    case List: {
+        const std::uint32_t count = enterNested(tag, depth);
+        ChannelValue::List items;
+        items.reserve(count);
+        for (std::uint32_t i = 0; i < count; ++i)
+            items.push_back(readValue(depth + 1));
+        return items;
+    }
     case Map: {
-        if (depth >= kMaxDepth)
-            fail(u"lists and maps nest deeper than %1 levels"_qs.arg(kMaxDepth));
-        if (tag == List) {
-            const std::uint32_t count = readCount("list", 1);
-            ChannelValue::List items;
-            items.reserve(count);
-            for (std::uint32_t i = 0; i < count; ++i)
-                items.push_back(readValue(depth + 1));
-            return items;
-        }
-        const std::uint32_t count = readCount("map", 2);
+        const std::uint32_t count = enterNested(tag, depth);
         ChannelValue::Map entries;
         entries.reserve(count);
         for (std::uint32_t i = 0; i < count; ++i) {
@@ -295,8 +358,51 @@ ChannelValue ChannelReader::readValue(int depth)
         return entries;
     }
     default:
-        --m_pos;
-        fail(u"unknown value tag 0x%1"_qs.arg(tag, 2, 16, QLatin1Char('0')));
+        failUnknownTag(tag);
+    }
+}
+
+void ChannelReader::skipValue(std::uint8_t tag, int depth)
+{
+    switch (tag) {
+    case Null:
+    case True:
+    case False:
+        return;
+    case Int32:
+        readScalar<std::int32_t>();
+        return;
+    case Int64:
+        readScalar<std::int64_t>();
+        return;
+    case Double:
+        readScalar<double>();
+        return;
+    case String:
+        readTextBytes();
+        return;
+    case Bytes:
+        takeBytes(readLength("byte list"), "byte list");
+        return;
+    case Int32List:
+        skipScalars<std::int32_t>("integer list");
+        return;
+    case Int64List:
+        skipScalars<std::int64_t>("integer list");
+        return;
+    case DoubleList:
+        skipScalars<double>("double list");
+        return;
+    case List:
+    case Map: {
+        const std::uint32_t count = enterNested(tag, depth);
+        const std::uint32_t values = tag == List ? count : 2 * count;
+        for (std::uint32_t i = 0; i < values; ++i)
+            skipValue(readByte(), depth + 1);
+        return;
+    }
+    default:
+        failUnknownTag(tag);
     }
 }
 

@@ -107,4 +107,12 @@ ChannelValue unwrapEnvelope(QByteArrayView bytes)
     return std::move(envelope.value);
 }
 
+EncodedValue unwrapEnvelopeEncoded(QByteArray bytes)
+{
+    if (bytes.startsWith(char(kSuccess)))
+        return {std::move(bytes), 1};
+    // Not a success: an error envelope throws its failure, anything else its format fault.
+    throw decodeEnvelope(bytes).toException();
+}
+
 } // namespace plivet

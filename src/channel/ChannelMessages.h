@@ -44,4 +44,14 @@ ReplyEnvelope decodeEnvelope(QByteArrayView bytes);
 // The value of a success envelope; an error envelope throws its PlatformException.
 ChannelValue unwrapEnvelope(QByteArrayView bytes);
 
+// A success envelope's value left as bytes, for a caller that reads a large value its own way
+// (see ChannelReader): the value starts at `offset` in `bytes` and nothing of it is checked yet.
+struct EncodedValue
+{
+    QByteArray bytes;
+    qsizetype offset = 0;
+};
+// As unwrapEnvelope, but the value of a success envelope stays undecoded.
+EncodedValue unwrapEnvelopeEncoded(QByteArray bytes);
+
 } // namespace plivet

@@ -49,11 +49,11 @@ const ChannelValue *ChannelValue::value(QStringView key) const
     return nullptr;
 }
 
-QString ChannelValue::typeName() const
+QString ChannelValue::typeName(Type type)
 {
     static const char *const names[] = {"null",       "bool",       "int32",       "int64", "double", "text",
                                         "bytes",      "int32 list", "int64 list",  "double list", "list",  "map"};
-    return QString::fromLatin1(names[m_data.index()]);
+    return QString::fromLatin1(names[std::size_t(type)]);
 }
 
 QString ChannelValue::toText() const

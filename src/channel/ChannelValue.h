@@ -78,7 +78,8 @@ public:
     [[nodiscard]] const ChannelValue *value(QStringView key) const;
 
     // The kind's name for messages: "null", "bool", "int32", "text", "map" ...
-    [[nodiscard]] QString typeName() const;
+    [[nodiscard]] QString typeName() const { return typeName(type()); }
+    [[nodiscard]] static QString typeName(Type type);
 
     // Readable form for messages and the console: texts bare, lists as [a, b], maps as
     // {key: value}, bytes as <n bytes>, null as null.

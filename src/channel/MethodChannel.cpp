@@ -65,17 +65,30 @@ struct ReplyAwaiter
     std::pair<QByteArray, bool> await_resume() { return {std::move(reply), dropped}; }
 };
 
-QCoro::Task<ChannelValue> invoke(BinaryMessenger *messenger, QString channel, QString method, QByteArray message)
+// The reply's bytes: a success or an error envelope.
+QCoro::Task<QByteArray> requestReply(BinaryMessenger *messenger, QString channel, QString method, QByteArray message)
 {
     // A named awaiter: g++ 12 mishandles the lifetime of temporaries inside co_await.
     ReplyAwaiter awaiter{messenger, channel, std::move(message), {}};
-    const auto [reply, dropped] = co_await awaiter;
+    auto [reply, dropped] = co_await awaiter;
     if (dropped)
         throw PlatformException(u"no_reply"_qs,
                                 u"The native side dropped the call of %1 on channel %2 without replying"_qs.arg(method, channel));
     if (reply.isEmpty())
         throw missingPlugin(method, channel);
+    co_return std::move(reply);
+}
+
+QCoro::Task<ChannelValue> invoke(BinaryMessenger *messenger, QString channel, QString method, QByteArray message)
+{
+    const QByteArray reply = co_await requestReply(messenger, std::move(channel), std::move(method), std::move(message));
     co_return unwrapEnvelope(reply);
+}
+
+QCoro::Task<EncodedValue> invokeEncoded(BinaryMessenger *messenger, QString channel, QString method, QByteArray message)
+{
+    QByteArray reply = co_await requestReply(messenger, std::move(channel), std::move(method), std::move(message));
+    co_return unwrapEnvelopeEncoded(std::move(reply));
 }
 
 } // namespace
@@ -108,6 +121,11 @@ BinaryMessenger &MethodChannel::messenger() const
 QCoro::Task<ChannelValue> MethodChannel::invokeMethod(const QString &method, ChannelValue arguments) const
 {
     return invoke(&messenger(), m_name, method, encodeMethodCall({method, std::move(arguments)}));
+}
+
+QCoro::Task<EncodedValue> MethodChannel::invokeMethodEncoded(const QString &method, ChannelValue arguments) const
+{
+    return invokeEncoded(&messenger(), m_name, method, encodeMethodCall({method, std::move(arguments)}));
 }
 
 void MethodChannel::setMethodCallHandler(MethodCallHandler handler) const

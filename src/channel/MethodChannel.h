@@ -44,6 +44,9 @@ public:
     // FormatException for reply bytes that cannot be read. The channel object may go away
     // while the call is pending; the messenger must not.
     [[nodiscard]] QCoro::Task<ChannelValue> invokeMethod(const QString &method, ChannelValue arguments = {}) const;
+    // The same, but a success reply's value is handed over as its bytes, unread and unchecked,
+    // for a caller that reads a large reply its own way (and maybe off the UI thread).
+    [[nodiscard]] QCoro::Task<EncodedValue> invokeMethodEncoded(const QString &method, ChannelValue arguments = {}) const;
 
     // Answers calls that arrive on this channel (the native half's role). An empty handler
     // removes it. Bytes that are no method call are answered with the error "malformed_call".

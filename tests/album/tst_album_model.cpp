@@ -342,6 +342,72 @@ private Q_SLOTS:
         QCOMPARE(lists.values, QList<std::optional<AlbumPictureList>>{std::nullopt});
     }
 
+    // The native side sends its events right behind a reply so large that reading it takes a
+    // while (off the UI thread): they refer to that scan and must neither be lost nor applied
+    // before it, and they keep their own order.
+    void eventsWhileALargeReplyIsReadComeAfterIt()
+    {
+        Platform::setAndroid(true);
+        constexpr int count = 100000;
+        List all;
+        all.reserve(count);
+        for (int i = 0; i < count; ++i)
+            all.push_back(pictureWithoutPath(u"/r/%1.jpg"_qs.arg(i)));
+        const ChannelValue scan = Map{{kAll, std::move(all)}};
+        Fresh fresh;
+        auto &[native, context, model, lists] = fresh;
+        native.answer(u"scan_image_picker"_qs, [&](const MethodResult &result) {
+            result.success(scan);
+            native.sendEvent(Map{{kAll, List{newPath(u"/t/0-first"_qs), newPath(u"/t/1"_qs)}}});
+            native.sendEvent(Map{{kAll, List{newPath(u"/t/0-second"_qs), ChannelValue(), newPath(u"/t/2"_qs)}}});
+        });
+        fresh.start();
+        QVERIFY(waitUntil([&] { return lists.values.size() == 3; }, 20000));
+        processEvents();
+
+        // The scan's push, then one per event; none without a value (an event before the scan).
+        QCOMPARE(lists.values.size(), 3);
+        for (const auto &push : lists.values)
+            QVERIFY(push && push->size() == count);
+        const AlbumPictureList &shown = *model.albumLive().value();
+        QCOMPARE(shown.path(0), std::optional<QString>(u"/t/0-first"_qs)); // the first event came first
+        QCOMPARE(shown.path(1), std::optional<QString>(u"/t/1"_qs));
+        QCOMPARE(shown.path(2), std::optional<QString>(u"/t/2"_qs));
+        QCOMPARE(shown.path(3), std::optional<QString>(u""_qs));
+        QCOMPARE(shown.at(count - 1).realPath, std::optional<QString>(u"/r/%1.jpg"_qs.arg(count - 1)));
+        QCOMPARE(dirNames(model.dirList()), QStringList{u"全部相片|/t/0-first|%1"_qs.arg(count)});
+    }
+
+    // The pop-up opened before the scan fills in when the scan arrives, and a cover that an
+    // event brings while it is open shows up in it.
+    void popUpFollowsTheScanAndItsCovers()
+    {
+        Platform::setAndroid(true);
+        Fresh fresh;
+        auto &[native, context, model, lists] = fresh;
+        Pushes<QList<DirBean>> dirs(model.dirLive());
+        native.hold(u"scan_image_picker"_qs);
+        fresh.start();
+        QVERIFY(waitUntil([&] { return native.listening(); }));
+        model.changPopState();
+        native.release(u"scan_image_picker"_qs, Map{{kAll, List{pictureWithoutPath(u"/r/0"_qs), picture(u"/t/1"_qs, u"/r/1"_qs)}},
+                                                    {u"Camera"_qs, List{pictureWithoutPath(u"/r/0"_qs)}}});
+        QVERIFY(waitUntil([&] { return dirs.values.size() == 2; }));
+        native.sendEvent(Map{{u"Camera"_qs, List{newPath(u"/t/0"_qs)}}});
+        QVERIFY(waitUntil([&] { return dirs.values.size() == 3; }));
+        model.changPopState();
+        native.sendEvent(Map{{kAll, List{newPath(u"/t/0"_qs)}}}); // closed: nothing is pushed to it
+        QVERIFY(waitUntil([&] { return lists.values.size() == 3; }));
+        processEvents();
+
+        QCOMPARE(dirs.values.size(), 4);
+        QCOMPARE(dirs.values[0], std::optional(QList<DirBean>())); // open, nothing scanned yet
+        QCOMPARE(dirNames(*dirs.values[1]), (QStringList{u"全部相片|-|2"_qs, u"Camera|-|1"_qs}));
+        QCOMPARE(dirNames(*dirs.values[2]), (QStringList{u"全部相片|-|2"_qs, u"Camera|/t/0|1"_qs}));
+        QVERIFY(!dirs.values[3]);
+        QCOMPARE(dirNames(model.dirList()), (QStringList{u"全部相片|/t/0|2"_qs, u"Camera|/t/0|1"_qs}));
+    }
+
     void cameraFlows_data()
     {
         QTest::addColumn<bool>("ai");

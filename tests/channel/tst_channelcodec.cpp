@@ -35,6 +35,19 @@ QString decodeFailure(QByteArrayView bytes)
     return {};
 }
 
+// The same check without building the value, as a reader that walks a large value uses it.
+QString skipFailure(QByteArrayView bytes)
+{
+    try {
+        ChannelReader reader(bytes);
+        reader.skip();
+        reader.expectEnd();
+    } catch (const FormatException &e) {
+        return e.message();
+    }
+    return {};
+}
+
 ChannelValue richValue()
 {
     return ChannelValue::Map{
@@ -103,6 +116,8 @@ private Q_SLOTS:
         QCOMPARE(back.type(), type);
         QVERIFY2(back == value, qPrintable(back.toText()));
         QCOMPARE(encodeChannelValue(back), bytes);
+        QCOMPARE(skipFailure(bytes), QString());
+        QCOMPARE(ChannelReader::typeOfTag(std::uint8_t(bytes[0])), std::optional(type));
     }
 
     // The documented bytes, pinned so the format cannot drift from the document.
@@ -174,13 +189,16 @@ private Q_SLOTS:
         const QString message = decodeFailure(bytes);
         QVERIFY2(message.startsWith(u"Malformed channel message at byte "_qs), qPrintable(message));
         QVERIFY2(message.contains(error), qPrintable(message));
+        QCOMPARE(skipFailure(bytes), message);
     }
 
     void everyTruncationFailsCleanly()
     {
         const QByteArray whole = encodeChannelValue(richValue());
-        for (qsizetype n = 0; n < whole.size(); ++n)
+        for (qsizetype n = 0; n < whole.size(); ++n) {
             QVERIFY2(!decodeFailure(whole.first(n)).isEmpty(), qPrintable(u"prefix of %1 bytes"_qs.arg(n)));
+            QCOMPARE(skipFailure(whole.first(n)), decodeFailure(whole.first(n)));
+        }
     }
 
     void methodCallsRoundTrip()

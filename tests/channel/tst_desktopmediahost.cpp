@@ -106,8 +106,8 @@ void applyEvent(ScanImageMap &images, const ChannelValue &event)
             continue;
         for (qsizetype i = 0; i < entry.items.size() && std::size_t(i) < list->asList()->size(); ++i) {
             const ChannelValue *path = (*list->asList())[std::size_t(i)].value(u"path");
-            if (path && path->asString() && entry.items[i].path.value_or(QString()).isEmpty())
-                entry.items[i].path = *path->asString();
+            if (path && path->asString() && entry.items.path(i).value_or(QString()).isEmpty())
+                entry.items.setPath(i, *path->asString());
         }
     }
 }

@@ -1,7 +1,9 @@
 #include "support/TaskOutcome.h"
 
+#include "channel/ChannelCodec.h"
 #include "channel/ChannelMessages.h"
 #include "channel/InProcessMessenger.h"
+#include "plugin/ScanImageConversion.h"
 #include "plugin/ScanImagePlugn.h"
 #include "plugin/VessikPlivetPlugin.h"
 
@@ -96,11 +98,14 @@ private Q_SLOTS:
         QFETCH(ChannelValue, reply);
         QFETCH(ScanImageMap, expected);
         FakeNative native(FakeNative::success(reply));
-        const auto outcome = finish(ScanImagePlugn::scanImages(native.module));
+        int reading = 0;
+        const auto outcome = finish(ScanImagePlugn::scanImages(native.module, [&] { ++reading; }));
         QVERIFY2(!outcome.error, qPrintable(errorText(outcome.error)));
+        QCOMPARE(reading, 1); // told once, when the reply arrived
         QCOMPARE(native.methods, QStringList{u"scan_image_picker null"_qs});
         QCOMPARE(outcome.value->keys(), expected.keys());
         QVERIFY(*outcome.value == expected);
+        QVERIFY(toScanImageMap(reply) == expected);
     }
 
     void refusesScanRepliesOfTheWrongShape_data()
@@ -139,6 +144,33 @@ private Q_SLOTS:
         QVERIFY(outcome.done && !outcome.value);
         QVERIFY(errorOf<TypeError>(outcome.error));
         QCOMPARE(errorText(outcome.error), error);
+    }
+
+    // The reply is read in one pass over its bytes; bytes that are no value at all still outrank
+    // a wrong type met before them, as when the whole value was decoded first.
+    void refusesScanBytesThatAreNoValue_data()
+    {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::addColumn<QString>("error");
+        const QByteArray wrongType = encodeChannelValue(Map{{u"Bad"_qs, 1}, {u"Later"_qs, List{}}});
+        QTest::newRow("cut after a wrong type") << wrongType.chopped(1) << u"list length is cut off"_qs;
+        QTest::newRow("trailing bytes after a wrong type") << wrongType + '\0' << u"1 unexpected bytes after the message"_qs;
+        QTest::newRow("unknown tag where a path should be")
+            << QByteArray::fromHex("0c01" "060144" /* {"D": */ "0b01" "0c01" /* [{ */ "060470617468" /* "path": */ "20")
+            << u"unknown value tag 0x20"_qs;
+        QTest::newRow("bad UTF-8 in an ignored key")
+            << encodeChannelValue(Map{{u"D"_qs, List{Map{{u"xx"_qs, 1}}}}}).replace("xx", "\xc3\x28")
+            << u"text is not valid UTF-8"_qs;
+    }
+
+    void refusesScanBytesThatAreNoValue()
+    {
+        QFETCH(QByteArray, reply);
+        QFETCH(QString, error);
+        FakeNative native(QByteArray(1, '\0') + reply); // a success envelope around the bytes
+        const auto outcome = finish(ScanImagePlugn::scanImages(native.module));
+        QVERIFY(errorOf<FormatException>(outcome.error));
+        QVERIFY2(errorText(outcome.error).contains(error), qPrintable(errorText(outcome.error)));
     }
 
     void cameraReplies_data()

@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+#include <algorithm>
+
 namespace plivet {
 
 AlbumDirModel::AlbumDirModel(AlbumModel *album, QObject *parent) : QAbstractListModel(parent)
@@ -16,8 +18,30 @@ AlbumDirModel::AlbumDirModel(AlbumModel *album, QObject *parent) : QAbstractList
                                      this);
 }
 
+namespace {
+
+bool sameDirectories(const QList<DirBean> &a, const QList<DirBean> &b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DirBean &x, const DirBean &y) {
+        return x.dirName == y.dirName && x.picCount == y.picCount;
+    });
+}
+
+} // namespace
+
 void AlbumDirModel::apply(std::optional<QList<DirBean>> dirs)
 {
+    if (dirs && m_open && !m_dirs.isEmpty() && sameDirectories(*dirs, m_dirs)) {
+        // The same directories with a new cover: the rows change in place, so the open list
+        // keeps its scroll position and the covers it has loaded.
+        for (int row = 0; row < m_dirs.size(); ++row) {
+            if (m_dirs[row].pic != (*dirs)[row].pic) {
+                m_dirs[row].pic = (*dirs)[row].pic;
+                Q_EMIT dataChanged(index(row), index(row), {CoverRole});
+            }
+        }
+        return;
+    }
     beginResetModel();
     m_dirs = dirs.value_or(QList<DirBean>());
     endResetModel();

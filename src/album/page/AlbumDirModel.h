@@ -11,7 +11,9 @@ namespace plivet {
 class AlbumModel;
 
 // The rows of the directory pop-up, drawn from what dirLive publishes (its one listener): a
-// list opens the pop-up with those rows, no value closes it.
+// list opens the pop-up with those rows, no value closes it. The model pushes the list again
+// while the pop-up is open when the scan arrives (the rows fill in) and when a cover arrives
+// (that row changes in place).
 class AlbumDirModel : public QAbstractListModel
 {
     Q_OBJECT

@@ -76,11 +76,18 @@ AlbumGridModel::Kind AlbumGridModel::kindAt(int row) const
 {
     if (row < cameraCells())
         return row == 0 ? Kind::NativeCamera : Kind::AiCamera;
+    return shownPath(row) ? Kind::Picture : Kind::NoPath;
+}
+
+std::optional<QString> AlbumGridModel::shownPath(int row) const
+{
     const int picture = pictureIndex(row);
     if (picture < 0)
-        return Kind::NoPath;
-    const std::optional<QString> &path = m_list->at(picture).path;
-    return path && !path->isEmpty() ? Kind::Picture : Kind::NoPath;
+        return std::nullopt;
+    std::optional<QString> path = m_list->path(picture);
+    if (path && path->isEmpty())
+        return std::nullopt;
+    return path;
 }
 
 QVariant AlbumGridModel::data(const QModelIndex &index, int role) const
@@ -92,7 +99,9 @@ QVariant AlbumGridModel::data(const QModelIndex &index, int role) const
     case KindRole:
         return int(kindAt(row));
     case SourceRole:
-        return kindAt(row) == Kind::Picture ? QUrl::fromLocalFile(*m_list->at(pictureIndex(row)).path) : QUrl();
+        if (const std::optional<QString> path = shownPath(row))
+            return QUrl::fromLocalFile(*path);
+        return QUrl();
     case SelectedRole:
         return m_album && pictureIndex(row) >= 0 && m_album->isSelect(pictureIndex(row));
     case VeiledRole:

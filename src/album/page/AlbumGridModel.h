@@ -55,6 +55,8 @@ Q_SIGNALS:
 private:
     void apply(std::optional<AlbumPictureList> list);
     void changeAll(const QList<int> &roles);
+    // The file a picture cell shows; none for a camera tile or a picture without a path yet.
+    [[nodiscard]] std::optional<QString> shownPath(int row) const;
     [[nodiscard]] int cameraCells() const { return m_cameras && m_list && !m_list->isEmpty() ? 2 : 0; }
 
     QPointer<AlbumModel> m_album;

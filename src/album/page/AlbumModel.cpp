@@ -38,16 +38,36 @@ void AlbumModel::initScanImages(QQuickItem *context)
             [this](const std::exception_ptr &error) { _onError(error); }, {}, this);
     }
     QPointer<QQuickItem> page(context);
-    AlbumRepository::getInstance().scanPhoneImg().listen(
-        [this](ScanImageMap result) { _onScan(std::move(result)); },
+    QPointer<AlbumModel> self(this);
+    // From the reply's arrival until its result is applied, update events wait (see _onEvent).
+    const auto onReading = [self] {
+        if (self)
+            self->m_readingScan = true;
+    };
+    AlbumRepository::getInstance().scanPhoneImg(onReading).listen(
+        [this](ScanImageMap result) {
+            _onScan(std::move(result));
+            _applyHeldEvents();
+        },
         [this, page](const std::exception_ptr &error) {
             if (m_disposed)
                 return;
             const QString text = errorText(error);
             Toast::show(page.data(), text);
             Console::print(text);
+            _applyHeldEvents();
         },
         {}, this);
+}
+
+void AlbumModel::_applyHeldEvents()
+{
+    m_readingScan = false;
+    while (!m_heldEvents.empty() && !m_disposed) {
+        const ChannelValue event = std::move(m_heldEvents.front());
+        m_heldEvents.pop_front();
+        _onEvent(event);
+    }
 }
 
 void AlbumModel::_onScan(ScanImageMap result)
@@ -69,6 +89,8 @@ void AlbumModel::_onScan(ScanImageMap result)
         m_dirIndex.insert(dir.key, m_dirList.size());
         m_dirList.append(DirBean{name, _cover(dir.items), dir.items.size()});
     }
+    if (m_showPop) // opened while the scan was still running: it fills in now
+        m_dirLive.notifyView(m_dirList);
     // Also published here (not only after an update event), so the grid leaves its loading
     // state on every platform.
     _pushNowDir();
@@ -77,15 +99,21 @@ void AlbumModel::_onScan(ScanImageMap result)
 std::optional<QString> AlbumModel::_cover(const ScanImageMap::Items &items)
 {
     // A path that is still empty names no file yet.
-    if (items.isEmpty() || !items.first().path || items.first().path->isEmpty())
+    std::optional<QString> path = items.isEmpty() ? std::nullopt : items.path(0);
+    if (path && path->isEmpty())
         return std::nullopt;
-    return items.first().path;
+    return path;
 }
 
 void AlbumModel::_onEvent(const ChannelValue &event)
 {
     if (m_disposed)
         return;
+    if (m_readingScan) { // the event refers to the scan being read: it comes after it
+        m_heldEvents.push_back(event);
+        return;
+    }
+    bool coverChanged = false;
     if (const ChannelValue::Map *dirs = event.asMap()) {
         for (const auto &[key, news] : *dirs) {
             const QString *dir = key.asString();
@@ -103,19 +131,24 @@ void AlbumModel::_onEvent(const ChannelValue &event)
                     continue;
                 const ChannelValue *newPath = element.value(u"path");
                 const QString *text = newPath ? newPath->asString() : nullptr;
-                ScanImageItem &picture = (*items)[i];
-                if (!text || (picture.path && !picture.path->isEmpty())) // a known path is never replaced
+                if (!text)
                     continue;
-                picture.path = *text;
+                if (const std::optional<QString> known = items->path(i); known && !known->isEmpty())
+                    continue; // a known path is never replaced
+                items->setPath(i, *text);
                 if (*dir == m_nowDir)
                     ++m_pathRevision;
                 if (i == 0) { // the directory's cover is its first picture
-                    if (auto entry = m_dirIndex.constFind(*dir); entry != m_dirIndex.constEnd())
+                    if (auto entry = m_dirIndex.constFind(*dir); entry != m_dirIndex.constEnd()) {
                         m_dirList[*entry].pic = _cover(*items);
+                        coverChanged = true;
+                    }
                 }
             }
         }
     }
+    if (coverChanged && m_showPop) // the open pop-up shows the new cover
+        m_dirLive.notifyView(m_dirList);
     _pushNowDir();
 }
 
@@ -272,6 +305,7 @@ void AlbumModel::dispose()
     if (m_disposed)
         return;
     m_disposed = true;
+    m_heldEvents.clear();
     if (m_eventSubscription)
         m_eventSubscription->cancel();
     m_albumLive.dispost();

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <exception>
 #include <memory>
 #include <optional>
@@ -33,7 +34,8 @@ inline constexpr QStringView kAllImagesName = u"全部相片";
 //
 // A picture's selection key is its realPath on Android and its path elsewhere. Results that
 // arrive after dispose (scan, cameras, events) are dropped; so are those that arrive after the
-// model is gone.
+// model is gone. The scan reply is read off the UI thread; update events that arrive meanwhile
+// are applied after its result, in their order.
 class AlbumModel : public BaseModel
 {
     Q_OBJECT
@@ -82,6 +84,7 @@ public:
 
 private:
     void _onScan(ScanImageMap result);
+    void _applyHeldEvents();
     void _onEvent(const ChannelValue &event);
     void _onError(const std::exception_ptr &error);
     void _takePhoto(const Stream<std::optional<QString>> &photo, QQuickItem *context, bool showFailure);
@@ -106,6 +109,8 @@ private:
     quint64 m_selectionRevision = 0;
     quint64 m_pathRevision = 0;
     bool m_scanned = false;
+    bool m_readingScan = false;
+    std::deque<ChannelValue> m_heldEvents; // events that arrived while the scan reply was read
     bool m_disposed = false;
 };
 

@@ -9,7 +9,8 @@ namespace plivet {
 // The pictures of one directory as the album publishes them: a read-only view of the list
 // that the model keeps in its scan result. Publishing it shares that list instead of copying
 // it, and late paths that the model writes into the list are seen through every view, so a
-// push after an update event costs nothing however many pictures there are.
+// push after an update event costs nothing however many pictures there are. A picture is made
+// from the scan's bytes when it is asked for (see ScanImageList).
 class AlbumPictureList
 {
 public:
@@ -20,8 +21,9 @@ public:
 
     [[nodiscard]] qsizetype size() const { return m_items ? m_items->size() : 0; }
     [[nodiscard]] bool isEmpty() const { return size() == 0; }
-    [[nodiscard]] const ScanImageItem &at(qsizetype i) const { return m_items->at(i); }
-    [[nodiscard]] const ScanImageItem &operator[](qsizetype i) const { return at(i); }
+    [[nodiscard]] ScanImageItem at(qsizetype i) const { return m_items->at(i); }
+    [[nodiscard]] ScanImageItem operator[](qsizetype i) const { return at(i); }
+    [[nodiscard]] std::optional<QString> path(qsizetype i) const { return m_items->path(i); }
     [[nodiscard]] bool hasIndex(qsizetype i) const { return i >= 0 && i < size(); }
     [[nodiscard]] auto begin() const { return m_items ? m_items->cbegin() : Items::const_iterator(); }
     [[nodiscard]] auto end() const { return m_items ? m_items->cend() : Items::const_iterator(); }

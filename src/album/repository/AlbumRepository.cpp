@@ -10,9 +10,9 @@ AlbumRepository &AlbumRepository::getInstance()
     return *instance;
 }
 
-Stream<ScanImageMap> AlbumRepository::scanPhoneImg() const
+Stream<ScanImageMap> AlbumRepository::scanPhoneImg(std::function<void()> onReading) const
 {
-    return oneShot(VessikPlivetPlugin::phoneImages());
+    return oneShot(VessikPlivetPlugin::phoneImages(std::move(onReading)));
 }
 
 Stream<std::optional<QString>> AlbumRepository::nativeCamera() const

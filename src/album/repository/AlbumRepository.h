@@ -4,6 +4,7 @@
 
 #include "common/async/Stream.h"
 
+#include <functional>
 #include <optional>
 
 namespace plivet {
@@ -15,7 +16,9 @@ class AlbumRepository
 public:
     static AlbumRepository &getInstance();
 
-    [[nodiscard]] Stream<ScanImageMap> scanPhoneImg() const;
+    // `onReading` runs on the UI thread when the native side's reply has arrived and is being
+    // read (off the UI thread), before the stream delivers the result.
+    [[nodiscard]] Stream<ScanImageMap> scanPhoneImg(std::function<void()> onReading = {}) const;
     [[nodiscard]] Stream<std::optional<QString>> nativeCamera() const;
     [[nodiscard]] Stream<std::optional<QString>> aiCamera() const;
 
