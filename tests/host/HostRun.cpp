@@ -46,3 +46,18 @@ QStringList HostRun::linesStartingWith(const QString &prefix) const
     }
     return out;
 }
+
+QString startDevServer(QProcess &server, const QString &binary, QString *error)
+{
+    server.start(binary, {u"--port"_qs, u"0"_qs});
+    if (!server.waitForReadyRead(10000)) {
+        *error = u"the API server did not start: "_qs + server.errorString();
+        return {};
+    }
+    const QString ready = QString::fromUtf8(server.readLine()).trimmed();
+    if (!ready.startsWith(u"devserver: listening on "_qs)) {
+        *error = ready;
+        return {};
+    }
+    return ready.section(u' ', -1);
+}

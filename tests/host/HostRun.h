@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+class QProcess;
+
 // Runs plivet-host offscreen with a driver script and collects what it prints.
 struct HostRun
 {
@@ -20,3 +22,7 @@ struct HostRun
     [[nodiscard]] qsizetype indexOf(const QString &line) const { return lines.indexOf(line); }
     [[nodiscard]] QStringList linesStartingWith(const QString &prefix) const;
 };
+
+// Starts the local API server (`binary`) in `server` on a free port of 127.0.0.1 and returns its
+// address; on failure, an empty address and why in `error`.
+[[nodiscard]] QString startDevServer(QProcess &server, const QString &binary, QString *error);

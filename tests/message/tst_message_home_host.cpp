@@ -40,11 +40,9 @@ private Q_SLOTS:
     void initTestCase()
     {
         qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8()); // the avatars' cache
-        m_server.start(QStringLiteral(PLIVET_DEVSERVER_BINARY), {u"--port"_qs, u"0"_qs});
-        QVERIFY(m_server.waitForReadyRead(10000));
-        const QString ready = QString::fromUtf8(m_server.readLine()).trimmed();
-        QVERIFY2(ready.startsWith(u"devserver: listening on "_qs), qPrintable(ready));
-        m_address = ready.section(u' ', -1);
+        QString why;
+        m_address = startDevServer(m_server, QStringLiteral(PLIVET_DEVSERVER_BINARY), &why);
+        QVERIFY2(!m_address.isEmpty(), qPrintable(why));
     }
     void cleanupTestCase()
     {
