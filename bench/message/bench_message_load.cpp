@@ -54,7 +54,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "the message page did not open\n");
         return 1;
     }
-    _MessageHomePageState *state = page->state();
+    message::MessageHomePageState *state = page->state();
     RefreshController *controller = state->pullController();
     MessageListModel *rows = state->rows();
     if (!test::waitUntil([&] { return rows->rowCount() > 0 && controller->headerState() == RefreshController::HeaderState::Idle; }, 20000)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bridge/ModuleFiles.h"
 #include "bridge/Page.h"
 
 namespace plivet {
@@ -20,7 +21,7 @@ public:
 
     [[nodiscard]] QString message() const { return m_message; }
     [[nodiscard]] static QString title() { return u"出错页面"_qs; }
-    [[nodiscard]] QUrl source() const override { return QUrl(u"qrc:/Plivet/src/app/ErrorPage.qml"_qs); }
+    [[nodiscard]] QUrl source() const override { return moduleFile(u"app/ErrorPage.qml"); }
 
     // The Chinese text shown for a builder's failure.
     [[nodiscard]] static QString messageFor(const PlivetError &error);

@@ -9,7 +9,7 @@ MyApp::MyApp(QObject *parent)
     : QObject(parent)
 {
     ContainerBridge::instance().setRoutePushedObserver(&MyApp::_onRoutePushed);
-    _MyAppState::initState();
+    app::MyAppState::initState();
 }
 
 void MyApp::_onRoutePushed(const QString &pageName, const QString &, const Params &, Page *, const PendingResult &)
@@ -17,7 +17,7 @@ void MyApp::_onRoutePushed(const QString &pageName, const QString &, const Param
     Console::print(u"PUSHED "_qs + pageName);
 }
 
-void _MyAppState::initState()
+void app::MyAppState::initState()
 {
     static bool initialised = false;
     if (initialised)

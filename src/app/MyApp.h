@@ -21,12 +21,16 @@ public:
                                const PendingResult &result);
 };
 
+} // namespace plivet
+
+namespace plivet::app {
+
 // MyApp's state. Its initialisation runs once: obtain the bridge, register the four routes,
 // open the host's start page without waiting.
-class _MyAppState
+class MyAppState
 {
 public:
     static void initState();
 };
 
-} // namespace plivet
+} // namespace plivet::app

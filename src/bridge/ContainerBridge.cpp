@@ -1,5 +1,6 @@
 #include "ContainerBridge.h"
 
+#include "ModuleFiles.h"
 #include "Page.h"
 #include "PageContainer.h"
 #include "app/ErrorPage.h"
@@ -44,8 +45,9 @@ void ContainerBridge::prepareEngine(QQmlEngine *engine)
 {
     // On Qt 6.4 the module's QML files live under qrc:/Plivet, which is not a default
     // import path; without it `import Plivet` finds only the C++ types.
-    if (!engine->importPathList().contains(u"qrc:/"_qs))
-        engine->addImportPath(u"qrc:/"_qs);
+    const QString importPath = kModuleImportPath.toString();
+    if (!engine->importPathList().contains(importPath))
+        engine->addImportPath(importPath);
     // Network pictures (the reputation badges) go through a disk cache.
     DiskCacheNetworkFactory::installOn(engine);
 }

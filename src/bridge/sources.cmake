@@ -1,6 +1,6 @@
 plivet_part(SOURCES
     OverlayLayer.h OverlayLayer.cpp
-    Page.h
+    Page.h ModuleFiles.h
     PageContainer.h PageContainer.cpp
     ContainerBridge.h ContainerBridge.cpp
     HostCalls.cpp)

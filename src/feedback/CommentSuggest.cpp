@@ -1,21 +1,25 @@
 #include "CommentSuggest.h"
 
-#include "CommentSuggestPage.h"
-#include "CommentSuggestPageState.h"
+#include "bridge/ModuleFiles.h"
 
 namespace plivet {
 
 CommentSuggest::CommentSuggest(Params params, QObject *parent)
     : Page(parent)
-    , m_params(std::move(params))
-    , m_home(new CommentSuggestPage(title(), m_params, this))
+    , m_home{title(), std::move(params)}
+    , m_state(new feedback::CommentSuggestPageState(m_home, this))
 {
+}
+
+QUrl CommentSuggest::source() const
+{
+    return moduleFile(u"feedback/CommentSuggestApp.qml");
 }
 
 void CommentSuggest::initState(QQuickItem *context)
 {
     Page::initState(context);
-    m_home->state()->initState(context);
+    m_state->initState(context);
 }
 
 } // namespace plivet

@@ -19,7 +19,7 @@ Rectangle {
 
     CommentSuggestForm {
         anchors.fill: parent
-        page: app.page.home
+        page: app.page
         splashColor: app.splashColor
     }
 }

@@ -8,7 +8,7 @@ import Plivet
 Item {
     id: form
 
-    required property CommentSuggestPage page
+    required property CommentSuggest page
     property color splashColor: Qt.rgba(1, 1, 1, 0.1)
 
     readonly property real sideMargin: 30

@@ -7,38 +7,53 @@
 #include "common/net/NetUtil.h"
 #include "common/toast/Toast.h"
 
-namespace plivet {
+namespace plivet::feedback {
 
-_CommentSuggestPageState::_CommentSuggestPageState(CommentSuggestPage *widget)
-    : QObject(widget)
+namespace {
+
+// The console hears of every failed send, also one whose page has gone.
+QCoro::Task<BaseRespR<Json>> printingFailure(QCoro::Task<BaseRespR<Json>> request)
+{
+    try {
+        co_return co_await std::move(request);
+    } catch (...) {
+        Console::print(errorText(std::current_exception()));
+        throw;
+    }
+}
+
+} // namespace
+
+CommentSuggestPageState::CommentSuggestPageState(const CommentSuggestPage &widget, QObject *parent)
+    : QObject(parent)
     , m_widget(widget)
     , m_suggestionController(new TextInputController(this))
     , m_contactController(new TextInputController(this))
 {
 }
 
-void _CommentSuggestPageState::initState(QQuickItem *context)
+void CommentSuggestPageState::initState(QQuickItem *context)
 {
     m_context = context;
 }
 
-void _CommentSuggestPageState::confirmClick()
+void CommentSuggestPageState::confirmClick()
 {
     confimSuggestInfo();
 }
 
-void _CommentSuggestPageState::back()
+void CommentSuggestPageState::back()
 {
     ContainerBridge::closePage(m_context);
 }
 
-void _CommentSuggestPageState::confimSuggestInfo()
+void CommentSuggestPageState::confimSuggestInfo()
 {
     HttpConfig config;
     config.options = NetUtil::getDefOptions();
     // A copy of every entry of the host's map; opened without one, the form sends as if the
     // map were empty (no Cookie from the host).
-    const Params &params = m_widget->params();
+    const Params &params = m_widget.params;
     config.nativeCookie = params && params->is_object() ? *params : Json::object();
     NetUtil::instance().setConfig(config);
 
@@ -48,28 +63,19 @@ void _CommentSuggestPageState::confimSuggestInfo()
     Json body = Json::object();
     body["content"] = toStd(m_suggestionController->text());
     body["phone"] = toStd(m_contactController->text());
-    _reportAnswer(NetUtil::instance().requestR(Method::post, u"api/v1/suggestion"_qs, std::move(body)));
+    m_guard.deliver(printingFailure(NetUtil::instance().requestR(Method::post, u"api/v1/suggestion"_qs, std::move(body))),
+                    [this](const BaseRespR<Json> &answer) { _showAnswer(answer); },
+                    [this](const std::exception_ptr &) { Toast::show(m_context, u"提交失败"_qs); });
 }
 
-QCoro::Task<> _CommentSuggestPageState::_reportAnswer(QCoro::Task<BaseRespR<Json>> request)
+void CommentSuggestPageState::_showAnswer(const BaseRespR<Json> &answer)
 {
-    QPointer<_CommentSuggestPageState> self(this);
-    std::optional<BaseRespR<Json>> answer;
-    try {
-        answer = co_await std::move(request);
-    } catch (...) {
-        Console::print(errorText(std::current_exception()));
-    }
-    if (!self)
-        co_return;
-    if (!answer) {
-        Toast::show(m_context, u"提交失败"_qs);
-    } else if (answer->code == 0) {
+    if (answer.code == 0) {
         Toast::show(m_context, u"提交成功"_qs);
         ContainerBridge::closePage(m_context);
     } else {
-        Toast::show(m_context, answer->msg);
+        Toast::show(m_context, answer.msg);
     }
 }
 
-} // namespace plivet
+} // namespace plivet::feedback

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TextInputController.h"
+#include "common/async/AsyncGuard.h"
 #include "common/json/Json.h"
 #include "common/net/BaseRespR.h"
 
@@ -9,25 +10,25 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
-#include <qcoro/qcorotask.h>
-
 namespace plivet {
+struct CommentSuggestPage;
+}
 
-class CommentSuggestPage;
+namespace plivet::feedback {
 
 // The feedback form's state: the two inputs' controllers, and sending the form. It keeps no
 // mark of a request in flight: every tap on "提交" sends, and each answer is handled on its
 // own, also after the page has gone (then nothing of the page is touched).
-class _CommentSuggestPageState : public QObject
+class CommentSuggestPageState : public QObject
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(CommentSuggestPageState)
-    QML_UNCREATABLE("Made by CommentSuggestPage")
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by CommentSuggest")
     Q_PROPERTY(plivet::TextInputController *suggestionController READ suggestionController CONSTANT)
     Q_PROPERTY(plivet::TextInputController *contactController READ contactController CONSTANT)
 
 public:
-    explicit _CommentSuggestPageState(CommentSuggestPage *widget);
+    CommentSuggestPageState(const CommentSuggestPage &widget, QObject *parent);
 
     // `context` is the page's root item: toasts and closing start from it.
     void initState(QQuickItem *context);
@@ -44,12 +45,13 @@ public:
     void confimSuggestInfo();
 
 private:
-    QCoro::Task<> _reportAnswer(QCoro::Task<BaseRespR<Json>> request);
+    void _showAnswer(const BaseRespR<Json> &answer);
 
-    CommentSuggestPage *m_widget;
+    const CommentSuggestPage &m_widget;
     QPointer<QQuickItem> m_context;
     TextInputController *m_suggestionController;
     TextInputController *m_contactController;
+    AsyncGuard m_guard;
 };
 
-} // namespace plivet
+} // namespace plivet::feedback

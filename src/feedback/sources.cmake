@@ -1,6 +1,6 @@
 plivet_part(SOURCES
     CommentSuggest.h CommentSuggest.cpp
-    CommentSuggestPage.h CommentSuggestPage.cpp
+    CommentSuggestPage.h
     CommentSuggestPageState.h CommentSuggestPageState.cpp
     TextInputController.h
     PendingInputCommit.h PendingInputCommit.cpp

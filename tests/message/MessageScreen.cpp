@@ -15,7 +15,7 @@ bool MessageScreen::open(WindowHost &host, const Params &params)
     state = page->state();
     window = &host.window;
     controller()->setCompletedDuration(50);
-    QObject::connect(state, &_MessageHomePageState::pullReported, state,
+    QObject::connect(state, &message::MessageHomePageState::pullReported, state,
                      [this](Report report) { reports.append({report, state->dataList().size()}); });
     QObject::connect(controller(), &RefreshController::headerStateChanged, state,
                      [this] { headerTexts << controller()->headerText(); });

@@ -11,11 +11,11 @@ namespace plivet::test {
 // and what the state told the control, each with the number of rows at that moment.
 struct MessageScreen
 {
-    using Report = _MessageHomePageState::PullReport;
+    using Report = message::MessageHomePageState::PullReport;
 
     PageContainer *container = nullptr;
     QQuickWindow *window = nullptr;
-    _MessageHomePageState *state = nullptr;
+    message::MessageHomePageState *state = nullptr;
     QQuickItem *list = nullptr;
     QQuickItem *header = nullptr;
     QQuickItem *footer = nullptr;

@@ -21,7 +21,7 @@ using namespace plivet;
 using plivet::test::MessageScreen;
 using plivet::test::paramsFrom;
 using plivet::test::waitUntil;
-using Report = _MessageHomePageState::PullReport;
+using Report = message::MessageHomePageState::PullReport;
 using Reports = QList<std::pair<Report, qsizetype>>;
 using Header = RefreshController::HeaderState;
 using Footer = RefreshController::FooterState;

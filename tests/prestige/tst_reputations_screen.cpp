@@ -363,7 +363,7 @@ private Q_SLOTS:
         QCOMPARE(page.isNull(), pageFreed);
         if (!pageFreed) {
             QCOMPARE(page->model()->prestigeLive.value(), std::nullopt);
-            QCOMPARE(page->prestige()->revision(), 0);
+            QCOMPARE(page->state()->prestige()->revision(), 0);
             QCOMPARE(WindowHost::toastTexts(container), QStringList());
             QVERIFY(m_host->release(container));
         }

@@ -154,8 +154,8 @@ private Q_SLOTS:
     {
         QFETCH(double, t);
         QFETCH(double, expected);
-        QVERIFY2(std::abs(_BounceOutCurve::transform(t) - expected) < 1e-12,
-                 qPrintable(QString::number(_BounceOutCurve::transform(t), 'g', 17)));
+        QVERIFY2(std::abs(toast::BounceOutCurve::transform(t) - expected) < 1e-12,
+                 qPrintable(QString::number(toast::BounceOutCurve::transform(t), 'g', 17)));
     }
 
     // One toast shown at 0 ms, looked at after `ms`: the three animated values, what they do

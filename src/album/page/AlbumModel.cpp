@@ -11,15 +11,16 @@
 namespace plivet {
 
 AlbumModel::AlbumModel(std::optional<bool> needCamera, std::optional<qint64> maxCount,
-                       const std::optional<QStringList> &selectedPath, QObject *parent)
+                       std::optional<QStringList> selectedPath, QObject *parent)
     : BaseModel(parent)
     , m_nowDir(kAllImagesKey)
     , m_needCamera(needCamera)
     , m_maxCount(maxCount)
+    , m_selectedPath(std::move(selectedPath))
     , m_isAndroid(Platform::isAndroid())
 {
-    if (selectedPath && !selectedPath->isEmpty())
-        m_selection = AlbumSelection(*selectedPath);
+    if (m_selectedPath && !m_selectedPath->isEmpty())
+        m_selection = AlbumSelection(*m_selectedPath);
 }
 
 AlbumModel::~AlbumModel()
@@ -28,42 +29,37 @@ AlbumModel::~AlbumModel()
         m_eventSubscription->cancel();
 }
 
+// Every listener below goes through m_guard: nothing reaches the model once it is disposed
+// or gone, and nothing else in the model checks for that.
 void AlbumModel::initScanImages(QQuickItem *context)
 {
-    if (m_disposed)
+    if (!m_guard.isOpen())
         return;
     if (m_isAndroid) {
         m_eventSubscription = VessikPlivetPlugin::eventChannel().receiveBroadcastStream().listen(
-            [this](const ChannelValue &event) { _onEvent(event); },
-            [this](const std::exception_ptr &error) { _onError(error); }, {}, this);
+            m_guard.wrap([this](const ChannelValue &event) { _onEvent(event); }),
+            m_guard.wrap([this](const std::exception_ptr &error) { _onError(error); }));
     }
     QPointer<QQuickItem> page(context);
-    QPointer<AlbumModel> self(this);
     // From the reply's arrival until its result is applied, update events wait (see _onEvent).
-    const auto onReading = [self] {
-        if (self)
-            self->m_readingScan = true;
-    };
+    const auto onReading = m_guard.wrap([this] { m_readingScan = true; });
     AlbumRepository::getInstance().scanPhoneImg(onReading).listen(
-        [this](ScanImageMap result) {
+        m_guard.wrap([this](ScanImageMap result) {
             _onScan(std::move(result));
             _applyHeldEvents();
-        },
-        [this, page](const std::exception_ptr &error) {
-            if (m_disposed)
-                return;
+        }),
+        m_guard.wrap([this, page](const std::exception_ptr &error) {
             const QString text = errorText(error);
             Toast::show(page.data(), text);
             Console::print(text);
             _applyHeldEvents();
-        },
-        {}, this);
+        }));
 }
 
 void AlbumModel::_applyHeldEvents()
 {
     m_readingScan = false;
-    while (!m_heldEvents.empty() && !m_disposed) {
+    while (!m_heldEvents.empty()) {
         const ChannelValue event = std::move(m_heldEvents.front());
         m_heldEvents.pop_front();
         _onEvent(event);
@@ -72,8 +68,6 @@ void AlbumModel::_applyHeldEvents()
 
 void AlbumModel::_onScan(ScanImageMap result)
 {
-    if (m_disposed)
-        return;
     m_imageMap = std::make_shared<ScanImageMap>(std::move(result));
     m_scanned = true;
     m_dirList.clear();
@@ -107,8 +101,6 @@ std::optional<QString> AlbumModel::_cover(const ScanImageMap::Items &items)
 
 void AlbumModel::_onEvent(const ChannelValue &event)
 {
-    if (m_disposed)
-        return;
     if (m_readingScan) { // the event refers to the scan being read: it comes after it
         m_heldEvents.push_back(event);
         return;
@@ -154,15 +146,11 @@ void AlbumModel::_onEvent(const ChannelValue &event)
 
 void AlbumModel::_onError(const std::exception_ptr &error)
 {
-    if (m_disposed)
-        return;
     Console::print(u"ERROR "_qs + errorText(error));
 }
 
 void AlbumModel::_pushNowDir()
 {
-    if (m_disposed)
-        return;
     const ScanImageMap::Items *items = m_imageMap->find(m_nowDir);
     if (!items) {
         // Before the scan there is nothing to show yet; after it, a scan without this
@@ -181,7 +169,7 @@ QString AlbumModel::nowDirName() const
 
 void AlbumModel::selectDir(qsizetype index)
 {
-    if (m_disposed || index < 0 || index >= m_dirList.size())
+    if (!m_guard.isOpen() || index < 0 || index >= m_dirList.size())
         return;
     const QString name = m_dirList[index].dirName;
     m_titleData.notifyView(name);
@@ -193,7 +181,7 @@ void AlbumModel::selectDir(qsizetype index)
 
 void AlbumModel::changPopState()
 {
-    if (m_disposed)
+    if (!m_guard.isOpen())
         return;
     if (m_showPop) {
         m_showPop = false;
@@ -233,7 +221,7 @@ void AlbumModel::_showLimit(QQuickItem *context) const
 void AlbumModel::clickItem(QQuickItem *context, qsizetype index)
 {
     const auto &list = m_albumLive.value();
-    if (m_disposed || !list || !list->hasIndex(index))
+    if (!m_guard.isOpen() || !list || !list->hasIndex(index))
         return;
     const std::optional<QString> key = selectionKey(list->at(index));
     if (!key) // a picture without a key cannot be told apart from others: it is not selectable
@@ -259,14 +247,14 @@ bool AlbumModel::_refusesMore(QQuickItem *context) const
 
 void AlbumModel::nativeCamera(QQuickItem *context)
 {
-    if (m_disposed || _refusesMore(context))
+    if (!m_guard.isOpen() || _refusesMore(context))
         return;
     _takePhoto(AlbumRepository::getInstance().nativeCamera(), context, true);
 }
 
 void AlbumModel::AiCamera(QQuickItem *context)
 {
-    if (m_disposed || _refusesMore(context))
+    if (!m_guard.isOpen() || _refusesMore(context))
         return;
     _takePhoto(AlbumRepository::getInstance().aiCamera(), context, false);
 }
@@ -275,36 +263,33 @@ void AlbumModel::_takePhoto(const Stream<std::optional<QString>> &photo, QQuickI
 {
     QPointer<QQuickItem> page(context);
     photo.listen(
-        [this, page](const std::optional<QString> &path) {
-            if (m_disposed)
-                return;
+        m_guard.wrap([page](const std::optional<QString> &path) {
             if (path && !path->isEmpty())
                 Navigator::pop(page.data(), path);
             else
                 Toast::show(page.data(), u"没有拍摄照片"_qs);
-        },
-        [this, page, showFailure](const std::exception_ptr &error) {
-            if (m_disposed || !showFailure)
+        }),
+        m_guard.wrap([page, showFailure](const std::exception_ptr &error) {
+            if (!showFailure)
                 return;
             const QString text = errorText(error);
             Toast::show(page.data(), text);
             Console::print(text);
-        },
-        {}, this);
+        }));
 }
 
 void AlbumModel::onNext(QQuickItem *context)
 {
-    if (m_disposed)
+    if (!m_guard.isOpen())
         return;
     Navigator::pop(context, m_selection.isEmpty() ? QString(u""_qs) : m_selection.keys().first());
 }
 
 void AlbumModel::dispose()
 {
-    if (m_disposed)
+    if (!m_guard.isOpen())
         return;
-    m_disposed = true;
+    m_guard.close();
     m_heldEvents.clear();
     if (m_eventSubscription)
         m_eventSubscription->cancel();

@@ -5,6 +5,7 @@
 #include "bean/DirBean.h"
 
 #include "channel/ChannelValue.h"
+#include "common/async/AsyncGuard.h"
 #include "common/async/Stream.h"
 #include "common/live/BaseModel.h"
 #include "common/live/LiveData.h"
@@ -41,7 +42,7 @@ class AlbumModel : public BaseModel
     Q_OBJECT
 public:
     AlbumModel(std::optional<bool> needCamera, std::optional<qint64> maxCount,
-               const std::optional<QStringList> &selectedPath, QObject *parent = nullptr);
+               std::optional<QStringList> selectedPath, QObject *parent = nullptr);
     ~AlbumModel() override;
 
     [[nodiscard]] LiveData<AlbumPictureList> &albumLive() { return m_albumLive; }
@@ -57,6 +58,8 @@ public:
     [[nodiscard]] const std::optional<Subscription> &eventSubscription() const { return m_eventSubscription; }
     [[nodiscard]] std::optional<bool> needCamera() const { return m_needCamera; }
     [[nodiscard]] std::optional<qint64> maxCount() const { return m_maxCount; }
+    // The paths chosen before, as given; the selection starts from them.
+    [[nodiscard]] const std::optional<QStringList> &selectedPath() const { return m_selectedPath; }
     [[nodiscard]] bool showPop() const { return m_showPop; }
     [[nodiscard]] bool isAndroid() const { return m_isAndroid; }
     [[nodiscard]] const QList<DirBean> &dirList() const { return m_dirList; }
@@ -102,6 +105,7 @@ private:
     std::optional<Subscription> m_eventSubscription;
     std::optional<bool> m_needCamera;
     std::optional<qint64> m_maxCount;
+    std::optional<QStringList> m_selectedPath;
     bool m_showPop = false;
     bool m_isAndroid;
     QList<DirBean> m_dirList;
@@ -111,7 +115,7 @@ private:
     bool m_scanned = false;
     bool m_readingScan = false;
     std::deque<ChannelValue> m_heldEvents; // events that arrived while the scan reply was read
-    bool m_disposed = false;
+    AsyncGuard m_guard; // closed by dispose()
 };
 
 } // namespace plivet

@@ -13,7 +13,7 @@ namespace plivet {
 class AlbumModel;
 
 // The page of the route "album": the photo picker. It makes its model from the three page
-// parameters and keeps it for its whole life.
+// parameters (the model holds them) and keeps model and state for its whole life.
 class AlbumPage : public Page
 {
     Q_OBJECT
@@ -24,10 +24,11 @@ class AlbumPage : public Page
 public:
     AlbumPage(std::optional<bool> needCamera, std::optional<qint64> maxCount, std::optional<QStringList> selectedPath);
 
-    [[nodiscard]] std::optional<bool> needCamera() const { return m_needCamera; }
-    [[nodiscard]] std::optional<qint64> maxCount() const { return m_maxCount; }
-    [[nodiscard]] const std::optional<QStringList> &selectedPath() const { return m_selectedPath; }
-    [[nodiscard]] QUrl source() const override { return QUrl(u"qrc:/Plivet/src/album/page/AlbumPage.qml"_qs); }
+    // The page parameters as the router handed them over.
+    [[nodiscard]] std::optional<bool> needCamera() const;
+    [[nodiscard]] std::optional<qint64> maxCount() const;
+    [[nodiscard]] const std::optional<QStringList> &selectedPath() const;
+    [[nodiscard]] QUrl source() const override;
 
     [[nodiscard]] AlbumModel *model() const { return m_model; }
     [[nodiscard]] AlbumState *state() const { return m_state; }
@@ -36,9 +37,6 @@ public:
     void dispose() override;
 
 private:
-    std::optional<bool> m_needCamera;
-    std::optional<qint64> m_maxCount;
-    std::optional<QStringList> m_selectedPath;
     AlbumModel *m_model;
     AlbumState *m_state;
 };

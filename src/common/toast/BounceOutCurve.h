@@ -1,11 +1,11 @@
 #pragma once
 
-namespace plivet {
+namespace plivet::toast {
 
 // The toast's slide easing: a back-out curve (overshoot, then settle) with an overshoot
 // constant of 2, despite its name not a bouncing one. 0 at 0, first 1 at 1/3, peak 825/729
 // at 5/9, exactly 1 again at 1.
-class _BounceOutCurve
+class BounceOutCurve
 {
 public:
     [[nodiscard]] static constexpr double transform(double t)
@@ -15,4 +15,4 @@ public:
     }
 };
 
-} // namespace plivet
+} // namespace plivet::toast

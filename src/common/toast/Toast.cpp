@@ -3,6 +3,7 @@
 #include "AnimationClock.h"
 #include "FrameAnimationClock.h"
 #include "ToastView.h"
+#include "bridge/ModuleFiles.h"
 #include "bridge/OverlayLayer.h"
 #include "common/console/Console.h"
 
@@ -76,7 +77,7 @@ QQuickItem *Toast::buildToastLayout(QQmlEngine *engine, const QString &msg, std:
 {
     if (!engine)
         return nullptr;
-    QQmlComponent component(engine, QUrl(u"qrc:/Plivet/src/common/toast/ToastBox.qml"_qs));
+    QQmlComponent component(engine, moduleFile(u"common/toast/ToastBox.qml"));
     QVariantMap initial{{u"text"_qs, msg}};
     if (textSize)
         initial.insert(u"textSize"_qs, *textSize);

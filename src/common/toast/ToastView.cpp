@@ -25,7 +25,7 @@ ToastView::ToastView(OverlayLayer *overlay, AnimationClock *clock, QQuickItem *l
 
     connect(m_fadeInDriver, &AnimationDriver::valueChanged, entry, &ToastWidget::setOpacityAnim1);
     connect(m_slideDriver, &AnimationDriver::valueChanged, entry,
-            [entry](double t) { entry->setOffsetAnim(kSlideDistance * (1.0 - _BounceOutCurve::transform(t))); });
+            [entry](double t) { entry->setOffsetAnim(kSlideDistance * (1.0 - toast::BounceOutCurve::transform(t))); });
     connect(m_fadeOutDriver, &AnimationDriver::valueChanged, entry, [entry](double t) { entry->setOpacityAnim2(1.0 - t); });
 }
 

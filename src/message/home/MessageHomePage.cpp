@@ -1,16 +1,20 @@
 #include "MessageHomePage.h"
 
-#include "MessageHomePageState.h"
+#include "bridge/ModuleFiles.h"
 
 namespace plivet {
 
 MessageHomePage::MessageHomePage(Params params, QObject *parent)
     : Page(parent)
-    , m_params(std::move(params))
-    , m_state(new _MessageHomePageState(m_params, this))
+    , m_state(new message::MessageHomePageState(std::move(params), this))
 {
     // The set-up runs before the view is made from the page.
     m_state->initState();
+}
+
+QUrl MessageHomePage::source() const
+{
+    return moduleFile(u"message/home/MessageHomeView.qml");
 }
 
 void MessageHomePage::initState(QQuickItem *context)

@@ -5,11 +5,9 @@
 #include "common/net/NetUtil.h"
 #include "common/toast/Toast.h"
 
-#include <QPointer>
+namespace plivet::message {
 
-namespace plivet {
-
-_MessageHomePageState::_MessageHomePageState(Params params, QObject *parent)
+MessageHomePageState::MessageHomePageState(Params params, QObject *parent)
     : QObject(parent)
     , params(std::move(params))
     , _pullController(new RefreshController(true, this))
@@ -19,7 +17,7 @@ _MessageHomePageState::_MessageHomePageState(Params params, QObject *parent)
     connect(_pullController, &RefreshController::loadRequested, this, [this] { _onLoading(); });
 }
 
-void _MessageHomePageState::initState()
+void MessageHomePageState::initState()
 {
     if (!params || !params->is_object()) {
         Console::print(u"message_home: no parameter map, HTTP settings left as they are"_qs);
@@ -42,9 +40,9 @@ void _MessageHomePageState::initState()
     NetUtil::instance().setConfig(config);
 }
 
-QCoro::Task<> _MessageHomePageState::_onRefresh()
+QCoro::Task<> MessageHomePageState::_onRefresh()
 {
-    QPointer<_MessageHomePageState> self(this);
+    const AsyncGuard::Ticket alive = _guard.ticket();
     const int pageBefore = _page;
     _refreshing = true;
     _setPage(1);
@@ -55,7 +53,7 @@ QCoro::Task<> _MessageHomePageState::_onRefresh()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!alive)
         co_return; // the page went, and its control with it
     _refreshing = false;
     if (failure) {
@@ -79,9 +77,9 @@ QCoro::Task<> _MessageHomePageState::_onRefresh()
         _report(PullReport::NoMoreData);
 }
 
-QCoro::Task<> _MessageHomePageState::_onLoading()
+QCoro::Task<> MessageHomePageState::_onLoading()
 {
-    QPointer<_MessageHomePageState> self(this);
+    const AsyncGuard::Ticket alive = _guard.ticket();
     if (_refreshing || !_hasMore) {
         // A refresh is about to replace the rows with page 1, so a page appended now would
         // land on the old list; after the last page there is nothing to ask for.
@@ -100,7 +98,7 @@ QCoro::Task<> _MessageHomePageState::_onLoading()
     } catch (...) {
         failure = std::current_exception();
     }
-    if (!self)
+    if (!alive)
         co_return;
     if (failure) {
         if (_page == asked)
@@ -121,35 +119,35 @@ QCoro::Task<> _MessageHomePageState::_onLoading()
         _report(PullReport::NoMoreData);
 }
 
-QCoro::Task<QList<ListItemPtr>> _MessageHomePageState::_fetchListData()
+QCoro::Task<QList<ListItemPtr>> MessageHomePageState::_fetchListData()
 {
-    QPointer<_MessageHomePageState> self(this);
+    const AsyncGuard::Ticket alive = _guard.ticket();
     QList<ListItemPtr> result = co_await _fetchNewestInfo();
-    if (!self)
+    if (!alive)
         co_return result;
     const QList<ListItemPtr> messages = co_await _fetchMesssageList();
     result.append(messages);
     co_return result;
 }
 
-QCoro::Task<QList<ListItemPtr>> _MessageHomePageState::_fetchNewestInfo()
+QCoro::Task<QList<ListItemPtr>> MessageHomePageState::_fetchNewestInfo()
 {
     co_return co_await MessageApiImpl::fetchNewest();
 }
 
-QCoro::Task<QList<ListItemPtr>> _MessageHomePageState::_fetchMesssageList()
+QCoro::Task<QList<ListItemPtr>> MessageHomePageState::_fetchMesssageList()
 {
     _report(PullReport::RefreshCompleted);
-    QPointer<_MessageHomePageState> self(this);
+    const AsyncGuard::Ticket alive = _guard.ticket();
     MessagePage answer = co_await MessageApiImpl::fetchMessages(_page);
-    if (!self)
+    if (!alive)
         co_return {};
     _messageList = std::move(answer.list);
     _messageHasMore = answer.hasMore;
     co_return _messageList;
 }
 
-void _MessageHomePageState::_setPage(int page)
+void MessageHomePageState::_setPage(int page)
 {
     if (_page == page)
         return;
@@ -157,13 +155,13 @@ void _MessageHomePageState::_setPage(int page)
     Q_EMIT pageChanged();
 }
 
-void _MessageHomePageState::_showFailure(const QString &flow, const std::exception_ptr &error)
+void MessageHomePageState::_showFailure(const QString &flow, const std::exception_ptr &error)
 {
     Console::print(u"message_home: %1 failed page=%2: %3"_qs.arg(flow).arg(_page).arg(errorText(error)));
     Toast::show(_context.data(), MessageApiImpl::toastText(error));
 }
 
-void _MessageHomePageState::_report(PullReport report)
+void MessageHomePageState::_report(PullReport report)
 {
     Q_EMIT pullReported(report);
     switch (report) {
@@ -175,4 +173,4 @@ void _MessageHomePageState::_report(PullReport report)
     }
 }
 
-} // namespace plivet
+} // namespace plivet::message

@@ -2,6 +2,7 @@
 
 #include "ListItem.h"
 #include "MessageListModel.h"
+#include "common/async/AsyncGuard.h"
 #include "common/json/Json.h"
 #include "common/ui/RefreshController.h"
 
@@ -15,7 +16,7 @@
 
 #include <exception>
 
-namespace plivet {
+namespace plivet::message {
 
 // The message page's state: the HTTP set-up from the host's map, the rows, the paging counter
 // and the refresh / load-more cycles that the pull-to-refresh control drives.
@@ -26,10 +27,10 @@ namespace plivet {
 // reports its end to the control. A refresh reports refreshCompleted twice (from inside the
 // message fetch, then at its end); a load reports refreshCompleted from inside the message
 // fetch, then loadComplete. The control is the state's own and goes away with the page.
-class _MessageHomePageState : public QObject
+class MessageHomePageState : public QObject
 {
     Q_OBJECT
-    QML_NAMED_ELEMENT(MessageHomePageState)
+    QML_ELEMENT
     QML_UNCREATABLE("Made by MessageHomePage")
     Q_PROPERTY(plivet::RefreshController *pullController READ pullController CONSTANT)
     Q_PROPERTY(plivet::MessageListModel *rows READ rows CONSTANT)
@@ -40,7 +41,7 @@ public:
     enum class PullReport { RefreshCompleted, LoadComplete, NoMoreData, RefreshFailed, LoadFailed };
     Q_ENUM(PullReport)
 
-    explicit _MessageHomePageState(Params params, QObject *parent = nullptr);
+    explicit MessageHomePageState(Params params, QObject *parent = nullptr);
 
     // The set-up: configures the shared NetUtil from the map's "Cookie" and "host". Runs once,
     // before the page is first drawn.
@@ -61,10 +62,12 @@ public:
     // The entries of the message page last fetched, and whether the API has more after it.
     [[nodiscard]] const QList<ListItemPtr> &messageList() const { return _messageList; }
     [[nodiscard]] bool hasMore() const { return _hasMore; }
+    // The host's map as the page handed it over (possibly none).
+    [[nodiscard]] const Params &hostParams() const { return params; }
 
 Q_SIGNALS:
     void pageChanged();
-    void pullReported(plivet::_MessageHomePageState::PullReport report);
+    void pullReported(plivet::message::MessageHomePageState::PullReport report);
 
 private:
     QCoro::Task<> _onRefresh();
@@ -88,6 +91,7 @@ private:
     bool _refreshing = false; // a refresh waits for its fetches
     bool _mounted = false;
     QPointer<QQuickItem> _context;
+    AsyncGuard _guard;
 };
 
-} // namespace plivet
+} // namespace plivet::message

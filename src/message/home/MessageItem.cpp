@@ -1,6 +1,5 @@
 #include "MessageItem.h"
 
-#include "EntryFields.h"
 #include "common/async/Errors.h"
 
 namespace plivet {
@@ -8,11 +7,9 @@ namespace plivet {
 MessageItem MessageItem::fromJson(const Json &json)
 {
     MessageItem item;
-    entry::readInteger(json, "id", item.id);
-    entry::readInteger(json, "time", item.time);
+    item.readDated(json);
     entry::readText(json, "sender", item.sender);
     entry::readText(json, "avatar", item.avatar);
-    entry::readText(json, "content", item.content);
     entry::readInteger(json, "unread", item.unread);
     if (item.unread < 0)
         throw TypeError(u"\"unread\" must not be negative, found %1"_qs.arg(item.unread));

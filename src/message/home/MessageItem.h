@@ -1,22 +1,16 @@
 #pragma once
 
-#include "ListItem.h"
-#include "common/json/Json.h"
-
-#include <QString>
+#include "DatedEntry.h"
 
 namespace plivet {
 
 // One conversation in the message list: who wrote, the last message, when, and how many
 // messages are unread.
-class MessageItem : public ListItem
+class MessageItem : public DatedEntry
 {
 public:
-    qint64 id = 0;
-    qint64 time = 0; // milliseconds since the epoch
     QString sender;
-    QString avatar;  // picture address; empty when the sender has none
-    QString content;
+    QString avatar; // picture address; empty when the sender has none
     qint64 unread = 0;
 
     // Reads an entry of type "message"; a member of the wrong kind (or a negative unread

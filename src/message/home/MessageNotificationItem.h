@@ -1,20 +1,14 @@
 #pragma once
 
-#include "ListItem.h"
-#include "common/json/Json.h"
-
-#include <QString>
+#include "DatedEntry.h"
 
 namespace plivet {
 
 // A notice of the app itself (system news, activity): a title and its text.
-class MessageNotificationItem : public ListItem
+class MessageNotificationItem : public DatedEntry
 {
 public:
-    qint64 id = 0;
-    qint64 time = 0; // milliseconds since the epoch
     QString title;
-    QString content;
 
     // Reads an entry of type "notification"; a member of the wrong kind throws TypeError, a
     // missing one keeps its default.

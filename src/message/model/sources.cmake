@@ -1,1 +1,1 @@
-plivet_part(SOURCES ListItem.h EntryFields.h EntryFields.cpp MessageApiImpl.h MessageApiImpl.cpp)
+plivet_part(SOURCES ListItem.h DatedEntry.h EntryFields.h EntryFields.cpp MessageApiImpl.h MessageApiImpl.cpp)

@@ -29,25 +29,23 @@ void ReputationsModel::init(QQuickItem *context)
     headers["Cookie"] = toStd(*m_cookie);
     NetUtil::addHeadMap = std::move(headers);
 
-    // With `this` as the listener's context, nothing is delivered once the model is gone
-    // (it goes with its page, possibly while the request is still in flight).
+    // Nothing is delivered once the model is disposed or gone (it goes with its page,
+    // possibly while the request is still in flight).
     prestige::PrestigeRepository::getInstance().getReputations(*m_userId).listen(
-        [this](std::optional<prestige::PrestigeEntity> entity) { onAnswer(std::move(entity)); },
-        [this](std::exception_ptr error) { onFailure(error); }, {}, this);
+        m_guard.wrap([this](std::optional<prestige::PrestigeEntity> entity) { onAnswer(std::move(entity)); }),
+        m_guard.wrap([this](const std::exception_ptr &error) { onFailure(error); }));
 }
 
 void ReputationsModel::onAnswer(std::optional<prestige::PrestigeEntity> entity)
 {
     // An absent value is a status other than 200: nothing to show.
-    if (m_disposed || !entity)
+    if (!entity)
         return;
     prestigeLive.notifyView(std::move(entity));
 }
 
 void ReputationsModel::onFailure(const std::exception_ptr &error)
 {
-    if (m_disposed)
-        return;
     const QString text = errorText(error);
     Toast::show(m_context.data(), text);
     Console::print(text);
@@ -55,7 +53,7 @@ void ReputationsModel::onFailure(const std::exception_ptr &error)
 
 void ReputationsModel::dispose()
 {
-    m_disposed = true;
+    m_guard.close();
     prestigeLive.dispost();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/async/AsyncGuard.h"
 #include "common/live/BaseModel.h"
 #include "common/live/LiveData.h"
 #include "prestige/entity/PrestigeEntity.h"
@@ -41,7 +42,7 @@ private:
     std::optional<QString> m_cookie;
     std::optional<qint64> m_userId;
     QPointer<QQuickItem> m_context;
-    bool m_disposed = false;
+    AsyncGuard m_guard; // closed by dispose()
 };
 
 } // namespace plivet

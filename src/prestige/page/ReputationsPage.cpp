@@ -1,40 +1,30 @@
 #include "ReputationsPage.h"
 
-#include "ReputationsBody.h"
-#include "bridge/ContainerBridge.h"
+#include "bridge/ModuleFiles.h"
 
 namespace plivet {
 
 ReputationsPage::ReputationsPage(ReputationsModel *model)
     : m_model(model)
-    , m_prestige(LiveBinding::bind<prestige::PrestigeEntity>(
-          model->prestigeLive, [](const prestige::PrestigeEntity &entity) {
-              return QVariant(prestige::body::reputationsBody(entity));
-          },
-          this))
+    , m_state(new ReputationsState(model, this))
 {
     m_model->setParent(this);
 }
 
 QUrl ReputationsPage::source() const
 {
-    return QUrl(u"qrc:/Plivet/src/prestige/page/ReputationsState.qml"_qs);
+    return moduleFile(u"prestige/page/ReputationsView.qml");
 }
 
 void ReputationsPage::initState(QQuickItem *context)
 {
     Page::initState(context);
-    m_model->init(context);
+    m_state->initState(context);
 }
 
 void ReputationsPage::dispose()
 {
-    m_model->dispose();
-}
-
-void ReputationsPage::back() const
-{
-    ContainerBridge::closePage(context());
+    m_state->dispose();
 }
 
 } // namespace plivet

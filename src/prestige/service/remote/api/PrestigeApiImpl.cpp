@@ -26,13 +26,7 @@ std::optional<PrestigeEntity> PrestigeApiImpl::entityOf(const HttpResponse &resp
         return std::nullopt;
     // Under a JSON response type the client has already decoded the body.
     QString why;
-    std::optional<Json> decoded;
-    if (response.json) {
-        const std::string text = response.json->dump(-1, ' ', false, Json::error_handler_t::replace);
-        decoded = parseJson(text, &why);
-    } else {
-        decoded = response.decodedBody(&why);
-    }
+    const std::optional<Json> decoded = response.json ? response.json : response.decodedBody(&why);
     if (!decoded)
         throw FormatException(why);
     if (!decoded->is_object())

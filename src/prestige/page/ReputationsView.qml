@@ -32,7 +32,7 @@ Rectangle {
             anchors.verticalCenter: parent.verticalCenter
             Accessible.role: Accessible.Button
             Accessible.name: "返回"
-            Accessible.onPressAction: root.page.back()
+            Accessible.onPressAction: root.page.state.back()
 
             BackArrow {
                 anchors.centerIn: parent
@@ -40,7 +40,7 @@ Rectangle {
                 height: 30
             }
             TapHandler {
-                onTapped: root.page.back()
+                onTapped: root.page.state.back()
             }
         }
 
@@ -73,7 +73,7 @@ Rectangle {
         anchors.bottom: parent.bottom
 
         // Read straight from the binding: both change on the same signal.
-        readonly property string shows: root.page.prestige.hasValue ? root.page.prestige.value.state : "loading"
+        readonly property string shows: root.page.state.prestige.hasValue ? root.page.state.prestige.value.state : "loading"
 
         Loader {
             anchors.fill: parent
@@ -105,14 +105,14 @@ Rectangle {
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.bodyTextSize
                     color: Theme.bodyTextColor
-                    text: root.page.prestige.value.message
+                    text: root.page.state.prestige.value.message
                 }
             }
         }
         Component {
             id: listItem
             ReputationList {
-                rows: root.page.prestige.value.rows
+                rows: root.page.state.prestige.value.rows
             }
         }
     }
