@@ -8,9 +8,11 @@
 
 namespace plivet {
 
-// A page object: what a route builder returns. It names the QML file that draws it (the
-// file gets the page as its required property `page`) and has the state's life cycle:
-// initState once the view exists, dispose when the container goes away.
+// A page object: what a route builder returns. It holds what the builder gave it, owns the
+// screen's state object (offered to QML as the property `state`), names the QML file that
+// draws it (the file gets the page as its required property `page`) and passes on the life
+// cycle: initState once the view exists, dispose when the container goes away.
+// docs/architecture.md shows the whole shape.
 class Page : public QObject
 {
     Q_OBJECT
