@@ -5,7 +5,7 @@
 #include "DevServer.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
-#include "common/console/Console.h"
+#include "support/ConsoleCapture.h"
 #include "common/net/NetUtil.h"
 #include "message/model/MessageApiImpl.h"
 #include "support/TaskOutcome.h"

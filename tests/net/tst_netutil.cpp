@@ -2,7 +2,7 @@
 #include "ScriptedServer.h"
 #include "StalledListener.h"
 #include "support/TaskOutcome.h"
-#include "common/console/Console.h"
+#include "support/ConsoleCapture.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "support/TestSupport.h"

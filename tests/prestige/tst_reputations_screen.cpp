@@ -2,7 +2,7 @@
 #include "ReputationServer.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
-#include "common/console/Console.h"
+#include "support/ConsoleCapture.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
