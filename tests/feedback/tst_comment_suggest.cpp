@@ -1,4 +1,4 @@
-#include "ScriptedServer.h"
+#include "support/ScriptedServer.h"
 #include "support/TestSupport.h"
 #include "support/WindowHost.h"
 #include "support/AccessibilityWalk.h"

@@ -1,7 +1,7 @@
 # The message list's answers and rows, without a screen.
 plivet_add_test(tst_message_api SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_message_api.cpp)
 
-# The page against the local API server (in-process) and the test servers of tests/net.
+# The page against the local API server (in-process) and the scripted test server.
 plivet_add_test(tst_message_home SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_message_home.cpp
                 ${CMAKE_CURRENT_LIST_DIR}/MessageScreen.h ${CMAKE_CURRENT_LIST_DIR}/MessageScreen.cpp
                 LIBS plivet_nettestsupport)

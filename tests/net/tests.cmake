@@ -1,7 +1,6 @@
-# Helpers of the network tests: a scripted HTTP server on 127.0.0.1, listeners that stall
-# a connection, and the options the tests share.
+# Helpers of the network tests: listeners that stall a connection, and the options the tests
+# share.
 add_library(plivet_nettestsupport STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/ScriptedServer.h ${CMAKE_CURRENT_LIST_DIR}/ScriptedServer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StalledListener.h ${CMAKE_CURRENT_LIST_DIR}/StalledListener.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetTestOptions.h)
 target_include_directories(plivet_nettestsupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})

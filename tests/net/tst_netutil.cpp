@@ -1,5 +1,5 @@
 #include "NetTestOptions.h"
-#include "ScriptedServer.h"
+#include "support/ScriptedServer.h"
 #include "StalledListener.h"
 #include "support/TaskOutcome.h"
 #include "support/ConsoleCapture.h"
@@ -200,7 +200,7 @@ private Q_SLOTS:
         StalledListener noReader(8, 4096);
         ScriptedServer silent;
         ScriptedReply never;
-        never.silent = true;
+        never.held = true; // never released: never answered
         silent.setDefaultReply(never);
 
         HttpOptions options = testOptions(silent.baseUrl());
