@@ -8,6 +8,5 @@ target_link_libraries(plivet_nettestsupport PUBLIC plivetdevserver Qt6::Network 
 
 plivet_add_test(tst_netutil SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_netutil.cpp LIBS plivet_nettestsupport)
 plivet_add_test(tst_httpclient SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_httpclient.cpp LIBS plivet_nettestsupport)
-plivet_add_test(tst_devserver SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_devserver.cpp LIBS plivet_nettestsupport)
-target_compile_definitions(tst_devserver PRIVATE PLIVET_DEVSERVER_PATH="$<TARGET_FILE:plivet-devserver>")
-add_dependencies(tst_devserver plivet-devserver)
+plivet_add_host_test(tst_devserver SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_devserver.cpp LIBS plivet_nettestsupport
+                     DEVSERVER)
