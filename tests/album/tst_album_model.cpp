@@ -3,7 +3,7 @@
 #include "album/page/AlbumModel.h"
 #include "album/repository/AlbumRepository.h"
 #include <plivet/Platform.h>
-#include "common/console/Console.h"
+#include "support/ConsoleCapture.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 #include "app/PageRegistry.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
-#include "common/console/Console.h"
+#include "support/ConsoleCapture.h"
 #include "prestige/page/ReputationsPage.h"
 #include "router/RouterCenterImpl.h"
 #include "support/TestSupport.h"

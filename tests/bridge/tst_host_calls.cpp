@@ -5,7 +5,7 @@
 
 #include "bridge/ContainerBridge.h"
 #include "bridge/Page.h"
-#include "common/console/Console.h"
+#include "support/ConsoleCapture.h"
 
 #include <plivet/Pages.h>
 

@@ -1,9 +1,9 @@
-#include "ScriptedServer.h"
+#include "support/ScriptedServer.h"
 #include "support/TestSupport.h"
 #include "support/WindowHost.h"
 #include "support/AccessibilityWalk.h"
 #include "bridge/PageContainer.h"
-#include "common/console/Console.h"
+#include "support/ConsoleCapture.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "common/ui/DeviceMetrics.h"

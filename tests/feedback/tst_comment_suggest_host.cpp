@@ -1,41 +1,15 @@
+#include "DevServerProcess.h"
 #include "HostRun.h"
 #include "SuggestionStore.h"
 #include "common/json/Json.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-// The local API server as its own process; its address once it listens.
-struct DevServerProcess
-{
-    QProcess process;
-    QString address;
-
-    bool start(const QString &storePath)
-    {
-        process.start(QString::fromUtf8(PLIVET_DEVSERVER_PATH), {u"--port"_qs, u"0"_qs, u"--store"_qs, storePath});
-        if (!process.waitForStarted() || !process.waitForReadyRead(10000))
-            return false;
-        const auto match = QRegularExpression(u"listening on (http://127\\.0\\.0\\.1:\\d+)"_qs)
-                               .match(QString::fromUtf8(process.readLine()));
-        address = match.captured(1);
-        return match.hasMatch();
-    }
-    ~DevServerProcess()
-    {
-        process.terminate();
-        process.waitForFinished(5000);
-    }
-};
 
 QString closedAddress()
 {
@@ -44,14 +18,6 @@ QString closedAddress()
     const quint16 port = probe.serverPort();
     probe.close();
     return u"http://127.0.0.1:%1"_qs.arg(port);
-}
-
-// Pictures of the screens land beside the test binary, to be looked at.
-QString shotPath(const QString &name)
-{
-    const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath(u"shots"_qs);
-    QDir().mkpath(dir);
-    return QDir(dir).filePath(name);
 }
 
 QStringList storedLines(const QString &path)
@@ -82,7 +48,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         DevServerProcess server;
-        QVERIFY(server.start(dir.filePath(u"suggestions.jsonl"_qs)));
+        QVERIFY2(server.start({u"--store"_qs, dir.filePath(u"suggestions.jsonl"_qs)}), qPrintable(server.error()));
         const QString cookie = u"sid=e2e-7f3a"_qs;
         const QString script = u"wait-text 意见与建议 3000\n"
                                "shot "_qs + shotPath(u"comment_suggest.png"_qs) + u"\n"
@@ -95,7 +61,7 @@ private Q_SLOTS:
                                "wait 600\n"_qs;
         const HostRun run = HostRun::run({u"--route"_qs, u"comment_suggest"_qs, u"--params"_qs,
                                           uR"({"Cookie":")"_qs + cookie + uR"(","userId":7})"_qs, u"--api-base"_qs,
-                                          server.address},
+                                          server.address()},
                                          script);
         QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QVERIFY(run.indexOf(u"host: close 1 result=null"_qs) > 0);
@@ -115,7 +81,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         DevServerProcess server;
-        QVERIFY(server.start(dir.filePath(u"suggestions.jsonl"_qs)));
+        QVERIFY2(server.start({u"--store"_qs, dir.filePath(u"suggestions.jsonl"_qs)}), qPrintable(server.error()));
         const QString script = u"wait-text 意见与建议 3000\n"
                                "type-hint 意见与建议 我想\n"
                                "preedit 意见与建议 提个建议\n"
@@ -127,7 +93,7 @@ private Q_SLOTS:
                                "wait-text 提交成功 3000\n"
                                "wait 600\n"_qs;
         const HostRun run = HostRun::run({u"--route"_qs, u"comment_suggest"_qs, u"--params"_qs,
-                                          uR"({"Cookie":"sid=1"})"_qs, u"--api-base"_qs, server.address},
+                                          uR"({"Cookie":"sid=1"})"_qs, u"--api-base"_qs, server.address()},
                                          script);
         QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QVERIFY(run.indexOf(u"host: title 1 意见与建议"_qs) > 0);
@@ -170,7 +136,7 @@ private Q_SLOTS:
 
         QTemporaryDir dir;
         DevServerProcess server;
-        QVERIFY(server.start(dir.filePath(u"suggestions.jsonl"_qs)));
+        QVERIFY2(server.start({u"--store"_qs, dir.filePath(u"suggestions.jsonl"_qs)}), qPrintable(server.error()));
         const QString shot = shotPath(u"comment_suggest_%1.png"_qs.arg(QString::fromUtf8(QTest::currentDataTag()))
                                           .replace(u' ', u'_'));
         const QString script = u"wait-text 意见与建议 3000\n"
@@ -183,7 +149,7 @@ private Q_SLOTS:
                                "expect-text 提交\n"
                                "expect-text 建议\n"_qs;
         const HostRun run = HostRun::run({u"--route"_qs, u"comment_suggest"_qs, u"--params"_qs, params,
-                                          u"--api-base"_qs, serverUp ? server.address : closedAddress()},
+                                          u"--api-base"_qs, serverUp ? server.address() : closedAddress()},
                                          script);
         QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QVERIFY(run.linesStartingWith(u"host: close"_qs).isEmpty());

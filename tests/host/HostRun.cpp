@@ -1,5 +1,7 @@
 #include "HostRun.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -47,17 +49,9 @@ QStringList HostRun::linesStartingWith(const QString &prefix) const
     return out;
 }
 
-QString startDevServer(QProcess &server, const QString &binary, QString *error)
+QString shotPath(const QString &name)
 {
-    server.start(binary, {u"--port"_qs, u"0"_qs});
-    if (!server.waitForReadyRead(10000)) {
-        *error = u"the API server did not start: "_qs + server.errorString();
-        return {};
-    }
-    const QString ready = QString::fromUtf8(server.readLine()).trimmed();
-    if (!ready.startsWith(u"devserver: listening on "_qs)) {
-        *error = ready;
-        return {};
-    }
-    return ready.section(u' ', -1);
+    const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath(u"shots"_qs);
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(name);
 }

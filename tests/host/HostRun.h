@@ -2,8 +2,6 @@
 
 #include <QStringList>
 
-class QProcess;
-
 // Runs plivet-host offscreen with a driver script and collects what it prints.
 struct HostRun
 {
@@ -23,6 +21,5 @@ struct HostRun
     [[nodiscard]] QStringList linesStartingWith(const QString &prefix) const;
 };
 
-// Starts the local API server (`binary`) in `server` on a free port of 127.0.0.1 and returns its
-// address; on failure, an empty address and why in `error`.
-[[nodiscard]] QString startDevServer(QProcess &server, const QString &binary, QString *error);
+// Where a host test puts a picture of a screen: beside the test binary, to be looked at.
+[[nodiscard]] QString shotPath(const QString &name);

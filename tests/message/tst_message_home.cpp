@@ -1,11 +1,11 @@
 #include "MessageScreen.h"
-#include "ScriptedServer.h"
+#include "support/ScriptedServer.h"
 #include "support/TestSupport.h"
 #include "support/WindowHost.h"
 #include "DevServer.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
-#include "common/console/Console.h"
+#include "support/ConsoleCapture.h"
 #include "common/net/NetUtil.h"
 #include "message/model/MessageApiImpl.h"
 #include "support/TaskOutcome.h"
@@ -79,7 +79,7 @@ struct Fault
             address = u"http://127.0.0.1:%1"_qs.arg(closed.serverPort());
         } else if (kind == u"time-out") {
             silent = std::make_unique<test::ScriptedServer>();
-            silent->setDefaultReply({.silent = true});
+            silent->setDefaultReply({.held = true}); // never released: never answered
             address = silent->address();
         } else {
             dev::DevServerOptions options;

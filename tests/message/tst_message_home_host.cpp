@@ -1,20 +1,11 @@
+#include "DevServerProcess.h"
 #include "HostRun.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
-
-QString shotPath(const QString &name)
-{
-    const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath(u"shots"_qs);
-    QDir().mkpath(dir);
-    return QDir(dir).filePath(name);
-}
 
 // Quick flicks that carry the list to its end (or, upwards, to its top), then a slow pull past
 // that end, and time for the flow to end.
@@ -33,21 +24,13 @@ class TestMessageHomeHost : public QObject
     Q_OBJECT
 
     QTemporaryDir m_cache;
-    QProcess m_server;
-    QString m_address;
+    DevServerProcess m_server;
 
 private Q_SLOTS:
     void initTestCase()
     {
         qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8()); // the avatars' cache
-        QString why;
-        m_address = startDevServer(m_server, QStringLiteral(PLIVET_DEVSERVER_BINARY), &why);
-        QVERIFY2(!m_address.isEmpty(), qPrintable(why));
-    }
-    void cleanupTestCase()
-    {
-        m_server.terminate();
-        m_server.waitForFinished();
+        QVERIFY2(m_server.start(), qPrintable(m_server.error()));
     }
 
     // Notifications, then messages; pages to the end, where the footer says so; back to the
@@ -61,7 +44,7 @@ private Q_SLOTS:
             + shotPath(u"message_home_end.png"_qs) + u"\n"_qs                    //
             + flickAndPull(false) + u"expect-text 系统通知\nexpect-no-text 刷新失败\n"_qs;
         const HostRun run = HostRun::run({u"--route"_qs, u"message_home"_qs, u"--params"_qs,
-                                          u"{\"Cookie\":\""_qs + cookie + u"\",\"host\":\""_qs + m_address + u"\"}"_qs},
+                                          u"{\"Cookie\":\""_qs + cookie + u"\",\"host\":\""_qs + m_server.address() + u"\"}"_qs},
                                          script, 120000);
         QVERIFY2(run.succeeded(), qPrintable(run.report()));
 

@@ -1,7 +1,6 @@
-# Helpers of the network tests: a scripted HTTP server on 127.0.0.1, listeners that stall
-# a connection, and the options the tests share.
+# Helpers of the network tests: listeners that stall a connection, and the options the tests
+# share.
 add_library(plivet_nettestsupport STATIC
-    ${CMAKE_CURRENT_LIST_DIR}/ScriptedServer.h ${CMAKE_CURRENT_LIST_DIR}/ScriptedServer.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StalledListener.h ${CMAKE_CURRENT_LIST_DIR}/StalledListener.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetTestOptions.h)
 target_include_directories(plivet_nettestsupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
@@ -9,6 +8,5 @@ target_link_libraries(plivet_nettestsupport PUBLIC plivetdevserver Qt6::Network 
 
 plivet_add_test(tst_netutil SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_netutil.cpp LIBS plivet_nettestsupport)
 plivet_add_test(tst_httpclient SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_httpclient.cpp LIBS plivet_nettestsupport)
-plivet_add_test(tst_devserver SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_devserver.cpp LIBS plivet_nettestsupport)
-target_compile_definitions(tst_devserver PRIVATE PLIVET_DEVSERVER_PATH="$<TARGET_FILE:plivet-devserver>")
-add_dependencies(tst_devserver plivet-devserver)
+plivet_add_host_test(tst_devserver SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_devserver.cpp LIBS plivet_nettestsupport
+                     DEVSERVER)

@@ -1,4 +1,5 @@
 #include "DevServer.h"
+#include "DevServerProcess.h"
 #include "NetTestOptions.h"
 #include "SuggestionStore.h"
 #include "support/TaskOutcome.h"
@@ -181,7 +182,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         QProcess process;
-        process.start(QString::fromUtf8(PLIVET_DEVSERVER_PATH),
+        process.start(DevServerProcess::binary(),
                       {u"--port"_qs, u"0"_qs, u"--store"_qs, dir.filePath(u"s.jsonl"_qs)});
         QVERIFY(process.waitForStarted());
         QVERIFY(process.waitForReadyRead(10000));

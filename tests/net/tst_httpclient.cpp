@@ -1,4 +1,4 @@
-#include "ScriptedServer.h"
+#include "support/ScriptedServer.h"
 #include "support/TaskOutcome.h"
 #include "common/net/HttpClient.h"
 #include "support/TestSupport.h"
@@ -36,7 +36,7 @@ ScriptedReply answer(int status, QByteArray body = {}, dev::DevHeaders headers =
 ScriptedReply silence()
 {
     ScriptedReply reply;
-    reply.silent = true;
+    reply.held = true; // never released: never answered
     return reply;
 }
 

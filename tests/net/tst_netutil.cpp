@@ -1,8 +1,8 @@
 #include "NetTestOptions.h"
-#include "ScriptedServer.h"
+#include "support/ScriptedServer.h"
 #include "StalledListener.h"
 #include "support/TaskOutcome.h"
-#include "common/console/Console.h"
+#include "support/ConsoleCapture.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "support/TestSupport.h"
@@ -200,7 +200,7 @@ private Q_SLOTS:
         StalledListener noReader(8, 4096);
         ScriptedServer silent;
         ScriptedReply never;
-        never.silent = true;
+        never.held = true; // never released: never answered
         silent.setDefaultReply(never);
 
         HttpOptions options = testOptions(silent.baseUrl());

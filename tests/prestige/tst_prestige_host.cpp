@@ -1,8 +1,8 @@
+#include "DevServerProcess.h"
 #include "HostRun.h"
 #include "common/json/Json.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -60,22 +60,14 @@ class TestPrestigeHost : public QObject
     Q_OBJECT
 
     QTemporaryDir m_cache;
-    QProcess m_server;
-    QString m_address;
+    DevServerProcess m_server;
 
 private Q_SLOTS:
     void initTestCase()
     {
         // The host keeps its badge cache here, not in the user's cache.
         qputenv("XDG_CACHE_HOME", m_cache.path().toUtf8());
-        QString why;
-        m_address = startDevServer(m_server, QStringLiteral(PLIVET_DEVSERVER_BINARY), &why);
-        QVERIFY2(!m_address.isEmpty(), qPrintable(why));
-    }
-    void cleanupTestCase()
-    {
-        m_server.terminate();
-        m_server.waitForFinished();
+        QVERIFY2(m_server.start(), qPrintable(m_server.error()));
     }
 
     void showsTheSampleReputationWithItsBadges()
@@ -84,7 +76,7 @@ private Q_SLOTS:
         const QString shotFile = dir.filePath(u"reputation.png"_qs);
         const HostRun run = HostRun::run(
             {u"--route"_qs, u"prestige"_qs, u"--params"_qs, uR"({"cookie":"k","userId":7})"_qs, u"--api-base"_qs,
-             m_address, u"--size"_qs, u"360x640"_qs},
+             m_server.address(), u"--size"_qs, u"360x640"_qs},
             u"wait-text 育儿 10000\nexpect-text 我的专家声望\nexpect-text 什么是专家声望？\nwait 2000\ndump\nshot "_qs
                 + shotFile + u"\n"_qs);
         QVERIFY2(run.succeeded(), qPrintable(run.report()));
@@ -104,7 +96,7 @@ private Q_SLOTS:
             QCOMPARE(badges[i].rect.left(), 20 + (i % 3) * 120);
             // Rows of cells 120 wide and 120 * 164 / 125 high.
             QVERIFY(std::abs(badges[i].rect.top() - badges[0].rect.top() - (i / 3) * 157.44) <= 1);
-            QVERIFY(badges[i].text.startsWith(m_address + u"/badges/10"_qs + QString::number(i + 1)));
+            QVERIFY(badges[i].text.startsWith(m_server.address() + u"/badges/10"_qs + QString::number(i + 1)));
         }
         int attained = 0;
         for (const Shown &badge : badges) {
@@ -156,7 +148,7 @@ private Q_SLOTS:
         const QByteArray asan = qgetenv("ASAN_OPTIONS");
         qputenv("ASAN_OPTIONS", asan + (asan.isEmpty() ? "" : ":") + "detect_leaks=0");
         const HostRun run = HostRun::run({u"--route"_qs, u"prestige"_qs, u"--params"_qs,
-                                          uR"({"cookie":"k","userId":7})"_qs, u"--api-base"_qs, m_address},
+                                          uR"({"cookie":"k","userId":7})"_qs, u"--api-base"_qs, m_server.address()},
                                          u"wait-text 育儿 10000\ntap 28 28\nwait 500\n"_qs);
         qputenv("ASAN_OPTIONS", asan);
         QVERIFY2(run.succeeded(), qPrintable(run.report()));

@@ -1,4 +1,4 @@
-#include "ReputationServer.h"
+#include "ReputationApi.h"
 #include "common/console/Console.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
@@ -9,7 +9,6 @@
 
 using namespace plivet;
 using namespace plivet::prestige;
-using test::ReputationAnswer;
 
 namespace {
 
@@ -43,11 +42,12 @@ class TestPrestigeService : public QObject
 {
     Q_OBJECT
 
-    test::ReputationServer m_server;
+    test::ScriptedServer m_server;
 
 private Q_SLOTS:
     void initTestCase()
     {
+        test::serveReputationApi(m_server);
         ApiSettings::setBaseAddress(m_server.address());
         QCOMPARE(NetUtil::instance().options().baseUrl, m_server.address() + u'/');
     }
@@ -95,17 +95,17 @@ private Q_SLOTS:
 
     void requestGoesOutBeforeAnyoneListens()
     {
-        const qsizetype before = m_server.reputationRequests().size();
+        const qsizetype before = m_server.requests().size();
         const ReputationStream first = PrestigeApiImpl::instance().getReputations(42);
         const ReputationStream second = PrestigeRemote::getInstance().getReputations(43);
-        QVERIFY(test::waitUntil([&] { return m_server.reputationRequests().size() == before + 2; }));
+        QVERIFY(test::waitUntil([&] { return m_server.requests().size() == before + 2; }));
 
-        const dev::DevHttpRequest &request = m_server.reputationRequests()[before];
+        const dev::DevHttpRequest &request = m_server.requests()[before];
         QCOMPARE(request.method, QByteArray("GET"));
         QCOMPARE(request.target, QByteArray("/api/v1/reputations?user_id=42"));
         QCOMPARE(request.header("Accept"), QByteArray("application/json"));
         QCOMPARE(request.header("version"), QByteArray("1.0.0"));
-        QCOMPARE(m_server.reputationRequests()[before + 1].target, QByteArray("/api/v1/reputations?user_id=43"));
+        QCOMPARE(m_server.requests()[before + 1].target, QByteArray("/api/v1/reputations?user_id=43"));
 
         // The answers wait in the streams until someone listens.
         QCOMPARE(drain(first).values.value(0)->data->reputations->size(), 4);

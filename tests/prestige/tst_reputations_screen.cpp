@@ -1,8 +1,8 @@
 #include "support/WindowHost.h"
-#include "ReputationServer.h"
+#include "ReputationApi.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
-#include "common/console/Console.h"
+#include "support/ConsoleCapture.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
@@ -82,7 +82,7 @@ class TestReputationsScreen : public QObject
 {
     Q_OBJECT
 
-    ReputationServer m_server;
+    ScriptedServer m_server;
     std::unique_ptr<WindowHost> m_host;
 
     // The 4-tag category of levels 0, 2, 0, 1, with badges that the server really serves.
@@ -94,8 +94,8 @@ class TestReputationsScreen : public QObject
         for (const auto &[name, level] : named) {
             tags.push_back({{"tag_id", id},
                             {"tag_name", name},
-                            {"gray_badge", toStd(m_server.badgeUrl(id, false))},
-                            {"light_badge", toStd(m_server.badgeUrl(id, true))},
+                            {"gray_badge", toStd(badgeUrl(m_server, id, false))},
+                            {"light_badge", toStd(badgeUrl(m_server, id, true))},
                             {"level", level}});
             ++id;
         }
@@ -118,6 +118,7 @@ class TestReputationsScreen : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        serveReputationApi(m_server);
         QStandardPaths::setTestModeEnabled(true);
         QDir(DiskCacheNetworkFactory::shared().cacheDirectory()).removeRecursively();
         ApiSettings::setBaseAddress(m_server.address());
@@ -131,12 +132,12 @@ private Q_SLOTS:
 
     void showsLoadingThenTheCategory()
     {
-        m_server.enqueue({200, fourTagAnswer(), true});
-        const qsizetype before = m_server.reputationRequests().size();
+        m_server.enqueue({.body = fourTagAnswer(), .held = true});
+        const qsizetype before = m_server.requests().size();
         PageContainer *container = m_host->open(u"prestige"_qs, paramsFrom(kParams));
         QVERIFY(waitUntil([&] { return m_server.heldCount() == 1; }));
         QCOMPARE(bodySummary(container), u"loading"_qs);
-        const dev::DevHttpRequest &request = m_server.reputationRequests().value(before);
+        const dev::DevHttpRequest &request = m_server.requests().value(before);
         QCOMPARE(request.target, QByteArray("/api/v1/reputations?user_id=7"));
         QCOMPARE(request.header("Cookie"), QByteArray("k"));
 
@@ -244,11 +245,11 @@ private Q_SLOTS:
         QFETCH(QByteArray, params);
         QFETCH(QString, toast);
         ConsoleCapture console;
-        const qsizetype before = m_server.reputationRequests().size();
+        const qsizetype before = m_server.requests().size();
         PageContainer *container = m_host->open(u"prestige"_qs, paramsFrom(params));
         QCOMPARE(WindowHost::toastTexts(container), QStringList{toast});
         QTest::qWait(200);
-        QCOMPARE(m_server.reputationRequests().size(), before);
+        QCOMPARE(m_server.requests().size(), before);
         QCOMPARE(NetUtil::addHeadMap, std::nullopt);
         QCOMPARE(bodySummary(container), u"loading"_qs);
         QVERIFY(!console.lines().join(u'\n').contains(u"secret-k"_qs));
@@ -305,7 +306,7 @@ private Q_SLOTS:
     // host; toasts take the module theme's body text size.
     void screenReaderFindsEveryControl()
     {
-        m_server.enqueue({200, fourTagAnswer(), true});
+        m_server.enqueue({.body = fourTagAnswer(), .held = true});
         m_host->titles.clear();
         PageContainer *container = m_host->open(u"prestige"_qs, paramsFrom(kParams));
         QVERIFY(waitUntil([&] { return m_server.heldCount() == 1; }));
@@ -344,7 +345,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, pageFreed);
         ConsoleCapture console;
-        m_server.enqueue({status, std::nullopt, true});
+        m_server.enqueue({.status = status, .held = true});
         QPointer<PageContainer> container = m_host->open(u"prestige"_qs, paramsFrom(kParams));
         QVERIFY(waitUntil([&] { return m_server.heldCount() == 1; }));
         QPointer<ReputationsPage> page = pageOf(container);
@@ -405,13 +406,13 @@ private Q_SLOTS:
         disk.setCacheDirectory(DiskCacheNetworkFactory::shared().cacheDirectory());
         QVERIFY(waitUntil([&] { return disk.metaData(shown).isValid(); }));
 
-        const qsizetype asked = m_server.badgeRequests().count(shown.path());
+        const qsizetype asked = m_server.servedPaths().count(shown.path());
         QQmlComponent component(ContainerBridge::instance().engine());
         component.setData("import QtQuick\nImage { cache: false }", QUrl(u"qrc:/tst_reputations_screen/Uncached.qml"_qs));
         std::unique_ptr<QObject> image(component.createWithInitialProperties({{u"source"_qs, shown}}));
         QVERIFY(image);
         QVERIFY(waitUntil([&] { return image->property("status").toInt() == kImageReady; }));
-        QCOMPARE(m_server.badgeRequests().count(shown.path()), asked);
+        QCOMPARE(m_server.servedPaths().count(shown.path()), asked);
         QVERIFY(m_host->release(container));
     }
 };

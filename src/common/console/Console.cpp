@@ -1,11 +1,12 @@
 #include "Console.h"
 
 #include <cstdio>
+#include <utility>
 
 namespace plivet {
 
 namespace {
-ConsoleCapture *g_capture = nullptr;
+Console::LineReceiver g_receiver = nullptr;
 }
 
 void Console::print(const QString &line)
@@ -14,24 +15,13 @@ void Console::print(const QString &line)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
-    for (ConsoleCapture *c = g_capture; c; c = c->m_previous)
-        c->m_lines.append(line);
+    if (g_receiver)
+        g_receiver(line);
 }
 
-ConsoleCapture::ConsoleCapture()
-    : m_previous(g_capture)
+Console::LineReceiver Console::setLineReceiver(LineReceiver receiver)
 {
-    g_capture = this;
-}
-
-ConsoleCapture::~ConsoleCapture()
-{
-    // Captures nest like scopes; unlink this one wherever it stands.
-    ConsoleCapture **link = &g_capture;
-    while (*link && *link != this)
-        link = &(*link)->m_previous;
-    if (*link)
-        *link = m_previous;
+    return std::exchange(g_receiver, receiver);
 }
 
 } // namespace plivet

@@ -2,7 +2,6 @@ plivet_part(SOURCES
     BounceOutCurve.h
     AnimationClock.h AnimationClock.cpp
     FrameAnimationClock.h FrameAnimationClock.cpp
-    ManualAnimationClock.h ManualAnimationClock.cpp
     AnimationDriver.h AnimationDriver.cpp
     ToastWidget.h ToastWidget.cpp
     ToastView.h ToastView.cpp

@@ -1,4 +1,4 @@
-#include "ManualAnimationClock.h"
+#include "support/ManualAnimationClock.h"
 
 #include <algorithm>
 
