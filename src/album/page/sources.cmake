@@ -8,5 +8,4 @@ plivet_part(SOURCES
     AlbumPage.h AlbumPage.cpp
     QML
     AlbumPage.qml AlbumTopBar.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml
-    icons/AlbumChevron.qml icons/AlbumCameraIcon.qml icons/AlbumPhotoIcon.qml icons/AlbumCheckMark.qml
-    icons/AlbumBusyIndicator.qml)
+    icons/AlbumChevron.qml icons/AlbumCameraIcon.qml icons/AlbumPhotoIcon.qml icons/AlbumCheckMark.qml)

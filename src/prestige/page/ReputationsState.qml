@@ -84,7 +84,7 @@ Rectangle {
         Component {
             id: loadingItem
             Item {
-                LoadingRing {
+                BusyArc {
                     objectName: "loadingItem"
                     Accessible.role: Accessible.ProgressBar
                     Accessible.name: "加载中"

@@ -2,5 +2,4 @@ plivet_part(SOURCES
     ReputationsBody.h ReputationsBody.cpp
     ReputationsModel.h ReputationsModel.cpp
     ReputationsPage.h ReputationsPage.cpp
-    QML ReputationsState.qml ReputationList.qml ReputationSection.qml BadgeCell.qml MyText.qml BackArrow.qml
-        LoadingRing.qml)
+    QML ReputationsState.qml ReputationList.qml ReputationSection.qml BadgeCell.qml MyText.qml BackArrow.qml)
