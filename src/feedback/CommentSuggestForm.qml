@@ -15,12 +15,23 @@ Item {
     readonly property color lineColor: "#FFC4C4C4"
     readonly property color inkColor: "#FF323232"
 
-    FeedbackTitleBar {
+    // White, no shadow; the back control is the tinted image asset.
+    TitleBar {
         id: titleBar
         anchors.left: parent.left
         anchors.right: parent.right
         title: form.page.title
-        splashColor: form.splashColor
+        titleColor: form.inkColor
+        back.objectName: "navBack"
+        back.pressColor: form.splashColor
+        back.look: TintedIcon {
+            objectName: "navBackIcon"
+            Accessible.ignored: true
+            width: 24
+            height: 24
+            source: Qt.resolvedUrl("images/nav_back.png")
+            color: form.inkColor
+        }
         onBackTapped: form.page.state.back()
     }
 

@@ -5,5 +5,5 @@ plivet_part(SOURCES
     TextInputController.h
     PendingInputCommit.h PendingInputCommit.cpp
     TintedIcon.h TintedIcon.cpp
-    QML CommentSuggestApp.qml CommentSuggestForm.qml FeedbackTitleBar.qml
+    QML CommentSuggestApp.qml CommentSuggestForm.qml
     RESOURCES images/nav_back.png)

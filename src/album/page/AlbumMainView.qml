@@ -9,11 +9,12 @@ Item {
     required property AlbumState albumState
     readonly property AlbumGridModel grid: albumState.grid
 
-    AlbumBusyIndicator {
+    BusyArc {
         objectName: "albumLoading"
         Accessible.role: Accessible.ProgressBar
         Accessible.name: "正在读取照片"
         anchors.centerIn: parent
+        color: "#FF9800"
         visible: !mainView.grid.hasList
     }
 

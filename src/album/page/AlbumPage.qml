@@ -15,11 +15,44 @@ Rectangle {
     Accessible.role: Accessible.Pane
     Accessible.name: title
 
-    AlbumTopBar {
+    // "取消" on the leading side, the current directory with its pop-up chevron in the middle,
+    // "下一步" on the trailing side.
+    TitleBar {
         id: topBar
-        albumState: root.albumState
-        titleText: root.title
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        implicitHeight: 52
+        edgeMargin: 4
+        dividerColor: "#E6E6E6"
+
+        back.objectName: "albumCancel"
+        back.name: "取消"
+        back.minSize: 0
+        back.padding: 12
+        back.look: AlbumBarWord { text: "取消"; color: "#333333" }
+        onBackTapped: root.albumState.cancel()
+
+        title: root.title
+        titleColor: "#222222"
+        titleSize: 18
+        titleWeight: Font.Medium
+        titleLabel.objectName: "albumTitle"
+        titleActionName: root.title + (root.albumState.titlePopShown ? "，收起相册列表" : "，打开相册列表")
+        titleAccessory: AlbumChevron {
+            objectName: "albumTitleChevron"
+            size: 20
+            color: "#222222"
+            rotation: (root.albumState.titlePopShown ? 1.6 : 4.7) * 180 / Math.PI
+        }
+        onTitleTapped: root.albumState.changPopState()
+
+        TitleBarButton {
+            objectName: "albumNext"
+            name: "下一步"
+            minSize: 0
+            padding: 12
+            look: AlbumBarWord { text: "下一步"; color: "#F57C00" }
+            onTapped: root.albumState.next()
+        }
     }
 
     Item {

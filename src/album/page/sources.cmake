@@ -7,6 +7,5 @@ plivet_part(SOURCES
     AlbumState.h AlbumState.cpp
     AlbumPage.h AlbumPage.cpp
     QML
-    AlbumPage.qml AlbumTopBar.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml
-    icons/AlbumChevron.qml icons/AlbumCameraIcon.qml icons/AlbumPhotoIcon.qml icons/AlbumCheckMark.qml
-    icons/AlbumBusyIndicator.qml)
+    AlbumPage.qml AlbumBarWord.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml
+    icons/AlbumChevron.qml icons/AlbumCameraIcon.qml icons/AlbumPhotoIcon.qml icons/AlbumCheckMark.qml)

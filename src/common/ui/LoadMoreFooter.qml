@@ -14,10 +14,12 @@ Item {
     Row {
         anchors.centerIn: parent
         spacing: 8
-        RefreshSpinner {
+        BusyArc {
             Accessible.ignored: true
             anchors.verticalCenter: parent.verticalCenter
             radius: 7
+            lineWidth: 2.5
+            turnDuration: 900
             color: "#999999"
             visible: footer.controller.footerState === RefreshController.FooterState.Loading
         }

@@ -92,13 +92,15 @@ Item {
         }
     }
 
-    RefreshSpinner {
+    BusyArc {
         id: spinner
         Accessible.ignored: true
         objectName: "pullSpinner"
         x: header.centreX - width / 2
         y: header.upperY - height / 2
         radius: header.baseRadius - 2
+        lineWidth: 2.5
+        turnDuration: 900
         color: header.color
         visible: header.headerState === RefreshController.HeaderState.Refreshing
         scale: visible ? 1 : 0.6

@@ -1,2 +1,3 @@
 plivet_part(SOURCES RefreshController.h RefreshController.cpp DeviceMetrics.h DeviceMetrics.cpp
-            QML PullToRefresh.qml WaterDropHeader.qml LoadMoreFooter.qml RefreshSpinner.qml)
+            QML PullToRefresh.qml WaterDropHeader.qml LoadMoreFooter.qml BusyArc.qml
+            TitleBar.qml TitleBarButton.qml)

@@ -35,11 +35,16 @@ Rectangle {
     }
 
     // Above the list, so its shadow falls on the rows.
-    MessageTitleBar {
+    TitleBar {
         id: titleBar
         anchors.left: parent.left
         anchors.right: parent.right
-        title: root.title
         z: 1
+        color: Theme.primaryColor
+        title: root.title
+        titleSize: 17
+        titleWeight: Font.Medium
+        announcedAsTitleBar: true
+        shadow: true
     }
 }

@@ -5,5 +5,5 @@ plivet_part(SOURCES
     MessageEntries.h MessageEntries.cpp
     MessageRow.h MessageRow.cpp
     MessageListModel.h MessageListModel.cpp
-    QML MessageHomeView.qml MessageTitleBar.qml MessageRowDelegate.qml MessageItemRow.qml MessageNotificationRow.qml
+    QML MessageHomeView.qml MessageRowDelegate.qml MessageItemRow.qml MessageNotificationRow.qml
         MessageAvatar.qml MessageBellIcon.qml MessageUnreadBadge.qml)

@@ -14,54 +14,23 @@ Rectangle {
     Accessible.role: Accessible.Pane
     Accessible.name: title
 
-    Rectangle {
+    TitleBar {
         id: titleBar
         objectName: "titleBar"
         width: root.width
         height: 56
-        color: "#FFFFFF"
         z: 1
-
-        Item {
-            id: back
-            objectName: "backButton"
-            width: 48
-            height: 48
-            anchors.left: parent.left
-            anchors.leftMargin: 4
-            anchors.verticalCenter: parent.verticalCenter
-            Accessible.role: Accessible.Button
-            Accessible.name: "返回"
-            Accessible.onPressAction: root.page.state.back()
-
-            BackArrow {
-                anchors.centerIn: parent
-                width: 30
-                height: 30
-            }
-            TapHandler {
-                onTapped: root.page.state.back()
-            }
+        title: root.title
+        titleColor: "#323232"
+        titleLines: 2
+        titleLabel.objectName: "title"
+        edgeMargin: 4
+        dividerColor: "#E6E6E6"
+        back.look: BackArrow {
+            width: 30
+            height: 30
         }
-
-        MyText {
-            objectName: "title"
-            anchors.centerIn: parent
-            width: Math.min(implicitWidth, parent.width - 2 * (back.width + 8))
-            horizontalAlignment: Text.AlignHCenter
-            size: 16
-            color: "#323232"
-            text: root.title
-            Accessible.role: Accessible.Heading
-            Accessible.name: text
-        }
-
-        Rectangle {
-            width: parent.width
-            height: 1
-            anchors.bottom: parent.bottom
-            color: "#E6E6E6"
-        }
+        onBackTapped: root.page.state.back()
     }
 
     Item {
@@ -84,7 +53,7 @@ Rectangle {
         Component {
             id: loadingItem
             Item {
-                LoadingRing {
+                BusyArc {
                     objectName: "loadingItem"
                     Accessible.role: Accessible.ProgressBar
                     Accessible.name: "加载中"

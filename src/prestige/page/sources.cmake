@@ -3,5 +3,4 @@ plivet_part(SOURCES
     ReputationsModel.h ReputationsModel.cpp
     ReputationsPage.h ReputationsPage.cpp
     ReputationsState.h ReputationsState.cpp
-    QML ReputationsView.qml ReputationList.qml ReputationSection.qml BadgeCell.qml MyText.qml BackArrow.qml
-        LoadingRing.qml)
+    QML ReputationsView.qml ReputationList.qml ReputationSection.qml BadgeCell.qml MyText.qml BackArrow.qml)
