@@ -1,12 +1,10 @@
 #include "common/async/Stream.h"
 #include "common/live/LiveData.h"
+#include "support/DelayedAnswer.h"
 #include "support/TestSupport.h"
 
 #include <QObject>
 #include <QTest>
-#include <QTimer>
-
-#include <qcoro/qcorotimer.h>
 
 using namespace plivet;
 using plivet::test::processEvents;
@@ -24,17 +22,6 @@ struct Recorder
                         [this] { events << u"done"_qs; }, context);
     }
 };
-
-QCoro::Task<int> delayedValue(int value, bool fail)
-{
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.start(5);
-    co_await timer;
-    if (fail)
-        throw FormatException(u"bad"_qs);
-    co_return value;
-}
 
 } // namespace
 
@@ -126,7 +113,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, fail);
         QFETCH(QStringList, expected);
-        auto stream = oneShot(delayedValue(7, fail));
+        auto stream = oneShot(test::delayedAnswer(7, fail));
         Recorder r;
         r.listen(stream);
         QVERIFY(waitUntil([&] { return r.events.contains(u"done"_qs); }));
