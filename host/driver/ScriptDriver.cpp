@@ -4,6 +4,8 @@
 #include "HostOptions.h"
 #include "ItemInspector.h"
 
+#include "common/async/Unhandled.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -105,7 +107,7 @@ std::optional<QStringList> ScriptDriver::readScript(const QString &fileOrDash)
 
 void ScriptDriver::start()
 {
-    run();
+    plivet::runDetached(u"host script"_qs, run());
 }
 
 QQuickWindow *ScriptDriver::front() const

@@ -1,4 +1,7 @@
 #include "common/async/AsyncGuard.h"
+#include "common/async/Stream.h"
+#include "common/net/ClientError.h"
+#include "support/ConsoleCapture.h"
 #include "support/DelayedAnswer.h"
 #include "support/TestSupport.h"
 
@@ -29,9 +32,27 @@ private:
 
 enum class Fate { Kept, Closed, Destroyed };
 
+// How a failing piece of code is reached.
+enum class Route { WrappedHandler, DeliveredValue, DeliveredError, DetachedCoroutine };
+
+// What a careless handler throws: a client failure whose request carried the login cookie.
+[[noreturn]] void throwWithCookie()
+{
+    auto request = std::make_shared<HttpRequest>();
+    request->headers() = Json{{"Cookie", "session=secret-cookie"}, {"version", "9.9"}};
+    throw ClientError(ClientErrorKind::other, u"handler gave up"_qs, request);
+}
+
+QCoro::Task<> failingLater()
+{
+    co_await test::delayedAnswer(1, false);
+    throwWithCookie();
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Fate)
+Q_DECLARE_METATYPE(Route)
 
 class TestAsyncGuard : public QObject
 {
@@ -89,6 +110,69 @@ private Q_SLOTS:
         processEvents();
         QCOMPARE(*log, expected);
         delete receiver;
+    }
+
+    void failuresNobodyAwaitsArePrinted_data()
+    {
+        QTest::addColumn<Route>("route");
+        QTest::addColumn<QString>("expected");
+        const QString handlerOf = u"UNHANDLED result handler of TestAsyncGuard::failuresNobodyAwaitsArePrinted: "_qs;
+        const QString failure = u"ClientError [other]: handler gave up"_qs;
+        QTest::newRow("wrapped handler") << Route::WrappedHandler << handlerOf + failure;
+        QTest::newRow("delivered value") << Route::DeliveredValue << handlerOf + failure;
+        QTest::newRow("delivered error") << Route::DeliveredError << handlerOf + failure;
+        QTest::newRow("detached coroutine") << Route::DetachedCoroutine << u"UNHANDLED a refresh: "_qs + failure;
+    }
+
+    // A handler or coroutine that throws where nobody awaits it gets one console line naming
+    // it (and no header value); nothing escapes into the event loop, and the next answer on the
+    // same route still arrives.
+    void failuresNobodyAwaitsArePrinted()
+    {
+        QFETCH(Route, route);
+        QFETCH(QString, expected);
+        ConsoleCapture console;
+        auto log = std::make_shared<QStringList>();
+        Receiver receiver(log);
+        auto arrived = std::make_shared<bool>(false);
+        const auto note = [&receiver](int value) { receiver.note(u"value %1"_qs.arg(value)); };
+
+        switch (route) {
+        case Route::WrappedHandler: {
+            StreamController<int> values;
+            const auto onValue = receiver.guard.wrap([note](int value) {
+                if (value == 1)
+                    throwWithCookie();
+                note(value);
+            });
+            values.stream().listen(onValue);
+            values.add(1);
+            values.add(2);
+            values.close();
+            break;
+        }
+        case Route::DeliveredValue:
+            receiver.guard.deliver(test::delayedAnswer(1, false), [](int) { throwWithCookie(); },
+                                   [](const std::exception_ptr &) {});
+            receiver.guard.deliver(test::delayedAnswer(2, false, arrived), note, [](const std::exception_ptr &) {});
+            break;
+        case Route::DeliveredError:
+            receiver.guard.deliver(test::delayedAnswer(1, true), [](int) {},
+                                   [](const std::exception_ptr &) { throwWithCookie(); });
+            receiver.guard.deliver(test::delayedAnswer(2, false, arrived), note, [](const std::exception_ptr &) {});
+            break;
+        case Route::DetachedCoroutine:
+            runDetached(u"a refresh"_qs, failingLater());
+            receiver.guard.deliver(test::delayedAnswer(2, false, arrived), note, [](const std::exception_ptr &) {});
+            break;
+        }
+
+        QVERIFY(waitUntil([&] { return log->contains(u"value 2"_qs) && !console.lines().isEmpty(); }));
+        processEvents();
+        QCOMPARE(console.lines(), QStringList{expected});
+        QCOMPARE(*log, QStringList{u"value 2"_qs});
+        QVERIFY(!console.lines().constFirst().contains(u"secret-cookie"_qs));
+        QVERIFY(!console.lines().constFirst().contains(u"9.9"_qs));
     }
 };
 

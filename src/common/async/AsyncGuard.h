@@ -1,10 +1,13 @@
 #pragma once
 
+#include "Unhandled.h"
+
 #include <qcoro/qcorotask.h>
 
 #include <exception>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <utility>
 
 namespace plivet {
@@ -17,6 +20,9 @@ namespace plivet {
 // - a member coroutine that goes on after its waits takes `auto alive = guard.ticket();`
 //   before its first co_await and returns when `!alive` after each one. The ticket stays
 //   readable when the owner is gone, unlike the owner's own members.
+// A handler that throws does not take its caller (a stream, the event loop) down with it: the
+// failure is reported as one console line naming the function that handed the handler over
+// (see reportUnhandled), and later answers still arrive.
 class AsyncGuard
 {
 public:
@@ -44,20 +50,27 @@ public:
 
     // `handler`, run only while the owner lives and is open.
     template<class F>
-    [[nodiscard]] auto wrap(F handler) const
+    [[nodiscard]] auto wrap(F handler, std::source_location where = std::source_location::current()) const
     {
-        return [alive = ticket(), handler = std::move(handler)](auto &&...args) {
-            if (alive)
+        return [alive = ticket(), handler = std::move(handler), where](auto &&...args) {
+            if (!alive)
+                return;
+            try {
                 handler(std::forward<decltype(args)>(args)...);
+            } catch (...) {
+                reportUnhandled(u"result handler of "_qs + codeName(where), std::current_exception());
+            }
         };
     }
 
     // Awaits `task` to its end and hands its value to `onValue`, or its failure to
     // `onError`, only while the owner lives and is open. Returns at once.
     template<class T, class OnValue, class OnError>
-    void deliver(QCoro::Task<T> task, OnValue onValue, OnError onError) const
+    void deliver(QCoro::Task<T> task, OnValue onValue, OnError onError,
+                 std::source_location where = std::source_location::current()) const
     {
-        deliverWhileAlive(ticket(), std::move(task), std::move(onValue), std::move(onError));
+        runDetached(u"result handler of "_qs + codeName(where),
+                    deliverWhileAlive(ticket(), std::move(task), std::move(onValue), std::move(onError)));
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Errors.h"
+#include "Unhandled.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -266,7 +267,7 @@ Stream<T> oneShot(QCoro::Task<T> task)
 {
     StreamController<T> out;
     auto stream = out.stream();
-    detail::feedOneShot(std::move(task), out);
+    runDetached(u"one-shot stream"_qs, detail::feedOneShot(std::move(task), out));
     return stream;
 }
 

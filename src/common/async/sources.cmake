@@ -1,1 +1,1 @@
-plivet_part(SOURCES AsyncGuard.h Errors.h Errors.cpp Stream.h)
+plivet_part(SOURCES AsyncGuard.h Errors.h Errors.cpp Stream.h Unhandled.h Unhandled.cpp)

@@ -1,5 +1,6 @@
 #include "MessageHomePageState.h"
 
+#include "common/async/Unhandled.h"
 #include "common/console/Console.h"
 #include "MessageApiImpl.h"
 #include "common/net/NetUtil.h"
@@ -13,8 +14,8 @@ MessageHomePageState::MessageHomePageState(Params params, QObject *parent)
     , _pullController(new RefreshController(true, this))
     , _rows(new MessageListModel(this))
 {
-    connect(_pullController, &RefreshController::refreshRequested, this, [this] { _onRefresh(); });
-    connect(_pullController, &RefreshController::loadRequested, this, [this] { _onLoading(); });
+    connect(_pullController, &RefreshController::refreshRequested, this, [this] { runDetached(u"message_home refresh"_qs, _onRefresh()); });
+    connect(_pullController, &RefreshController::loadRequested, this, [this] { runDetached(u"message_home load"_qs, _onLoading()); });
 }
 
 void MessageHomePageState::initState()
