@@ -253,7 +253,7 @@ private Q_SLOTS:
             return FakeNative::success(Map{{u"IsVessikAlbumAllImages"_qs, List{picture(path, 1, path), picture("/z", 2, "/z")}}});
         };
         const QByteArray answered = scan("/answered.jpg");
-        const QByteArray next = scan("/reused-by.jpg");
+        const QByteArray next = scan("/reused-b.jpg");
         QCOMPARE(next.size(), answered.size());
 
         RawBufferHost ownHost(answered, next);
