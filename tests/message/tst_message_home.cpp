@@ -55,16 +55,19 @@ Params paramsFor(const dev::DevServer &server)
 }
 
 // The sample set's answers to the two message routes, for a scripted server whose answers a
-// test holds and releases.
-QByteArray sampleAnswer(const dev::DevHttpRequest &request)
+// test holds and releases (the avatars point at that server, which answers them as it likes).
+void serveSamples(test::ScriptedServer &server)
 {
-    const dev::MessageSamples samples(0, u"http://127.0.0.1"_qs);
-    const QUrlQuery query = request.query();
-    const Json data = request.path() == u"/api/v1/messages/newest"_qs
-        ? samples.newest()
-        : samples.page(query.queryItemValue(u"page"_qs).toInt(), query.queryItemValue(u"size"_qs).toInt());
-    const Json body{{"error", 0}, {"message", "ok"}, {"data", data}};
-    return QByteArray::fromStdString(body.dump());
+    server.setDefaultBody([address = server.address()](const dev::DevHttpRequest &request) {
+        const dev::MessageSamples samples(0, address);
+        const QUrlQuery query = request.query();
+        const Json data = request.path() == u"/api/v1/messages/newest"_qs
+            ? samples.newest()
+            : samples.page(query.queryItemValue(u"page"_qs).toInt(), query.queryItemValue(u"size"_qs).toInt());
+        const Json body{{"error", 0}, {"message", "ok"}, {"data", data}};
+        return QByteArray::fromStdString(body.dump());
+    });
+    server.serve(u"/avatars/"_qs, [](const dev::DevHttpRequest &) { return dev::DevHttpResponse{404, {}, {}}; });
 }
 
 // The "page" of every message page request the server got, in arrival order.
@@ -370,7 +373,7 @@ private Q_SLOTS:
     void overtakenRefreshLeavesTheScreenAlone()
     {
         test::ScriptedServer front;
-        front.setDefaultBody(sampleAnswer);
+        serveSamples(front);
         QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
 
         front.enqueue({});
@@ -406,7 +409,7 @@ private Q_SLOTS:
     void overtakenRefreshDoesNotFreeTheHeader()
     {
         test::ScriptedServer front;
-        front.setDefaultBody(sampleAnswer);
+        serveSamples(front);
         QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
 
         front.enqueue({});
@@ -439,7 +442,7 @@ private Q_SLOTS:
     void lateFailureOfOvertakenRefreshIsSilent()
     {
         test::ScriptedServer front;
-        front.setDefaultBody(sampleAnswer);
+        serveSamples(front);
         QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
 
         front.enqueue({});
@@ -475,11 +478,12 @@ private Q_SLOTS:
     {
         QFETCH(QString, other);
         test::ScriptedServer serverA;
-        serverA.setDefaultBody(sampleAnswer);
+        serveSamples(serverA);
         test::ScriptedServer serverB;
-        serverB.setDefaultBody(other == u"comment_suggest"_qs
-                                   ? test::ScriptedServer::BodyMaker([](const auto &) { return QByteArray(R"({"error":1,"message":"稍后再试"})"); })
-                                   : test::ScriptedServer::BodyMaker(sampleAnswer));
+        if (other == u"comment_suggest"_qs)
+            serverB.setDefaultReply({.body = QByteArray(R"({"error":1,"message":"稍后再试"})")});
+        else
+            serveSamples(serverB);
         QVERIFY(m_screen.open(*m_host, paramsAt(serverA.address(), "sid=page-a")) && m_screen.waitForReports(2));
 
         PageContainer *second = nullptr;
