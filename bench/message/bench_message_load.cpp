@@ -3,6 +3,8 @@
 // that shows the list after it) on the first pages and on the last pages, and their ratio.
 //   bench_message_load [MESSAGES]     (runs offscreen)
 // Before each load the list is scrolled to its end, as a user who pulls up would have it.
+// The module's console lines (several per load) go to a log file whose path is printed first;
+// standard output keeps the figures alone.
 #include "DevServer.h"
 #include "support/TestSupport.h"
 #include "support/WindowHost.h"
@@ -10,6 +12,7 @@
 #include "message/home/MessageHomePage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -18,12 +21,46 @@
 #include <cstdio>
 #include <vector>
 
+#include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace plivet;
 
 namespace {
 
 constexpr int kSampled = 15;        // pages measured at each end
 constexpr double kTargetRatio = 1.2;
+
+// Points standard output (where the console sink writes) at `logPath` and returns a stream on
+// the original standard output for the figures; standard output itself when the log cannot be
+// opened.
+FILE *figuresApartFromConsole(const QString &logPath)
+{
+    std::fflush(stdout);
+    const int log = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int figures = log < 0 ? -1 : ::dup(STDOUT_FILENO);
+    FILE *out = figures < 0 ? nullptr : ::fdopen(figures, "w");
+    if (!out || ::dup2(log, STDOUT_FILENO) < 0) {
+        std::fprintf(stderr, "cannot write the console log %s; console lines stay on standard output\n",
+                     qPrintable(logPath));
+        if (log >= 0)
+            ::close(log);
+        return stdout;
+    }
+    ::close(log);
+    std::fprintf(out, "console lines of the module: %s\n", qPrintable(logPath));
+    std::fflush(out);
+    return out;
+}
+
+// CPU time of the calling (UI) thread: unlike wall time, hardly moved by other processes.
+double threadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
 
 double median(std::vector<double> values)
 {
@@ -38,6 +75,7 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const int messages = argc > 1 ? std::max(100, atoi(argv[1])) : 10000;
+    FILE *out = figuresApartFromConsole(QDir::temp().filePath(u"plivet-bench-message-load.log"_qs));
 
     dev::DevServer server({.port = 0, .storePath = QDir::temp().filePath(u"plivet-bench-store.jsonl"_qs),
                            .messageCount = messages});
@@ -64,12 +102,18 @@ int main(int argc, char **argv)
 
     // Each load: the rows go in, then one frame is drawn (layout, new delegates, rendering).
     QElapsedTimer frame;
+    double frameCpuStart = 0;
     std::vector<double> frameMs;
+    std::vector<double> frameCpuMs;
     bool inserted = false;
-    QObject::connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, rows, [&] { frame.start(); });
+    QObject::connect(rows, &QAbstractItemModel::rowsAboutToBeInserted, rows, [&] {
+        frameCpuStart = threadCpuMs();
+        frame.start();
+    });
     QObject::connect(rows, &QAbstractItemModel::rowsInserted, rows, [&] {
         (void)host.window.grabWindow();
         frameMs.push_back(double(frame.nsecsElapsed()) / 1e6);
+        frameCpuMs.push_back(threadCpuMs() - frameCpuStart);
         inserted = true;
     });
 
@@ -98,11 +142,13 @@ int main(int argc, char **argv)
     const double first = median({frameMs.begin(), frameMs.begin() + kSampled});
     const double last = median({frameMs.end() - kSampled, frameMs.end()});
     const double ratio = last / first;
-    std::printf("message load-more: %d rows in %zu loads (%.1f s)\n", rows->rowCount(), frameMs.size(), seconds);
-    std::printf("  frame time, median of the first %d pages: %.2f ms\n", kSampled, first);
-    std::printf("  frame time, median of the last %d pages:  %.2f ms\n", kSampled, last);
-    std::printf("  ratio last/first: %.2f (target <= %.1f) %s\n", ratio, kTargetRatio,
-                ratio <= kTargetRatio ? "met" : "NOT MET");
+    const double firstCpu = median({frameCpuMs.begin(), frameCpuMs.begin() + kSampled});
+    const double lastCpu = median({frameCpuMs.end() - kSampled, frameCpuMs.end()});
+    std::fprintf(out, "message load-more: %d rows in %zu loads (%.1f s)\n", rows->rowCount(), frameMs.size(), seconds);
+    std::fprintf(out, "  frame time, median of the first %d pages: %.2f ms (UI-thread CPU %.2f ms)\n", kSampled, first, firstCpu);
+    std::fprintf(out, "  frame time, median of the last %d pages:  %.2f ms (UI-thread CPU %.2f ms)\n", kSampled, last, lastCpu);
+    std::fprintf(out, "  ratio last/first: %.2f (target <= %.1f) %s; UI-thread CPU %.2f\n", ratio, kTargetRatio,
+                 ratio <= kTargetRatio ? "met" : "NOT MET", lastCpu / firstCpu);
     host.release(container);
     return 0;
 }

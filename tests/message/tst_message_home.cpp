@@ -12,10 +12,14 @@
 
 #include "message/home/MessageItem.h"
 
+#include <plivet/ApiSettings.h>
+
 #include <QAccessible>
+#include <QUrlQuery>
 #include <QDir>
-#include <QTcpServer>
 #include <QTest>
+
+#include <algorithm>
 
 using namespace plivet;
 using plivet::test::MessageScreen;
@@ -31,17 +35,56 @@ namespace {
 constexpr qsizetype kNewest = 3;  // notifications of the sample set
 constexpr qsizetype kMessages = 47;
 
-std::unique_ptr<dev::DevServer> startDevServer(dev::DevServerOptions options = {})
+// Port 0 picks a free port; a given port puts a server back where the page's host points.
+std::unique_ptr<dev::DevServer> startDevServer(dev::DevServerOptions options = {}, quint16 port = 0)
 {
-    options.port = 0;
+    options.port = port;
     options.storePath = QDir::temp().filePath(u"plivet-test-message-store.jsonl"_qs);
     auto server = std::make_unique<dev::DevServer>(options);
     return server->start() ? std::move(server) : nullptr;
 }
 
+Params paramsAt(const QString &address, const char *cookie = "sid=msg-test")
+{
+    return std::make_shared<Json>(Json{{"Cookie", cookie}, {"host", toStd(address)}});
+}
+
 Params paramsFor(const dev::DevServer &server)
 {
-    return std::make_shared<Json>(Json{{"Cookie", "sid=msg-test"}, {"host", toStd(server.baseAddress())}});
+    return paramsAt(server.baseAddress());
+}
+
+// The sample set's answers to the two message routes, for a scripted server whose answers a
+// test holds and releases (the avatars point at that server, which answers them as it likes).
+void serveSamples(test::ScriptedServer &server)
+{
+    server.setDefaultBody([address = server.address()](const dev::DevHttpRequest &request) {
+        const dev::MessageSamples samples(0, address);
+        const QUrlQuery query = request.query();
+        const Json data = request.path() == u"/api/v1/messages/newest"_qs
+            ? samples.newest()
+            : samples.page(query.queryItemValue(u"page"_qs).toInt(), query.queryItemValue(u"size"_qs).toInt());
+        const Json body{{"error", 0}, {"message", "ok"}, {"data", data}};
+        return QByteArray::fromStdString(body.dump());
+    });
+    server.serve(u"/avatars/"_qs, [](const dev::DevHttpRequest &) { return dev::DevHttpResponse{404, {}, {}}; });
+}
+
+// The "page" of every message page request the server got, in arrival order.
+QList<int> askedPages(const test::ScriptedServer &server)
+{
+    QList<int> pages;
+    for (const dev::DevHttpRequest &request : server.requests()) {
+        if (request.path() == u"/api/v1/messages"_qs)
+            pages << request.query().queryItemValue(u"page"_qs).toInt();
+    }
+    return pages;
+}
+
+bool hasLineStarting(const ConsoleCapture &console, const QString &start)
+{
+    return std::any_of(console.lines().begin(), console.lines().end(),
+                       [&](const QString &line) { return line.startsWith(start); });
 }
 
 // The rows of the sample set as "title|text": notifications, then messages 1..count.
@@ -63,36 +106,39 @@ QStringList sampleRows(const dev::DevServer &server, int messages)
     return rows;
 }
 
-// A server that fails in one way, and its address.
+// A server that fails in one way, put where the page's host points (the working server has
+// been stopped): nothing at all, one that never answers, or wrong answers.
 struct Fault
 {
     std::unique_ptr<dev::DevServer> devServer;
-    std::unique_ptr<test::ScriptedServer> silent;
-    QString address;
-    std::optional<QString> cookie = u"sid=msg-test"_qs;
+    std::unique_ptr<test::ScriptedServer> scripted;
 
-    explicit Fault(const QString &kind)
+    Fault(const QString &kind, quint16 port)
     {
-        if (kind == u"refused") {
-            QTcpServer closed; // a port that was free a moment ago
-            closed.listen(QHostAddress::LocalHost);
-            address = u"http://127.0.0.1:%1"_qs.arg(closed.serverPort());
-        } else if (kind == u"time-out") {
-            silent = std::make_unique<test::ScriptedServer>();
-            silent->setDefaultReply({.held = true}); // never released: never answered
-            address = silent->address();
+        if (kind == u"refused")
+            return; // nothing listens there any more
+        if (kind == u"time-out") {
+            scripted = std::make_unique<test::ScriptedServer>(port);
+            scripted->setDefaultReply({.held = true}); // never released: never answered
+        } else if (kind == u"signed out") {
+            // What the API answers to a request without a login.
+            scripted = std::make_unique<test::ScriptedServer>(port);
+            scripted->setDefaultReply({.body = QByteArray(R"({"error":40101,"message":"请先登录后再查看消息"})")});
         } else {
             dev::DevServerOptions options;
             if (kind == u"status")
                 options.status = 500;
             options.malformed = kind == u"malformed";
-            devServer = startDevServer(options);
-            address = devServer->baseAddress();
-            if (kind == u"signed out")
-                cookie.reset();
+            devServer = startDevServer(options, port);
         }
     }
 };
+
+// Short time-outs in the shared settings, which the page's requests go with.
+void shortTimeOuts()
+{
+    test::aimNetUtil(u"http://127.0.0.1:1"_qs, std::nullopt);
+}
 
 void addFaultRows()
 {
@@ -239,8 +285,10 @@ private Q_SLOTS:
         QVERIFY(m_screen.waitForReports(4));
         const QStringList rows = m_screen.rowTitles();
 
-        const Fault failing(fault);
-        test::aimNetUtil(failing.address, failing.cookie);
+        const quint16 port = m_server->port();
+        m_server.reset();
+        auto failing = std::make_unique<Fault>(fault, port);
+        shortTimeOuts();
         m_screen.reports.clear();
         m_screen.headerTexts.clear();
         m_screen.pullDown();
@@ -252,7 +300,9 @@ private Q_SLOTS:
         QCOMPARE(test::WindowHost::toastTexts(m_screen.container), QStringList{toast});
 
         // Back on the working server, a pull-up asks for page 3 (not 2 again).
-        test::aimNetUtil(m_server->baseAddress(), u"sid=msg-test"_qs);
+        failing.reset();
+        m_server = startDevServer({}, port);
+        QVERIFY(m_server);
         m_screen.reports.clear();
         m_screen.pullUp();
         QVERIFY(m_screen.waitForReports(3));
@@ -270,8 +320,10 @@ private Q_SLOTS:
         QVERIFY(openOnSamples());
         const QStringList rows = m_screen.rowTitles();
 
-        const Fault failing(fault);
-        test::aimNetUtil(failing.address, failing.cookie);
+        const quint16 port = m_server->port();
+        m_server.reset();
+        auto failing = std::make_unique<Fault>(fault, port);
+        shortTimeOuts();
         ConsoleCapture console;
         m_screen.reports.clear();
         m_screen.pullUp();
@@ -285,7 +337,9 @@ private Q_SLOTS:
         QVERIFY(console.contains(toast) || console.lines().join(u'\n').contains(toast));
         QVERIFY(!console.lines().join(u'\n').contains(u"sid=msg-test"_qs));
 
-        test::aimNetUtil(m_server->baseAddress(), u"sid=msg-test"_qs);
+        failing.reset();
+        m_server = startDevServer({}, port);
+        QVERIFY(m_server);
         m_screen.reports.clear();
         m_screen.pullUp();
         QVERIFY(m_screen.waitForReports(2));
@@ -311,6 +365,157 @@ private Q_SLOTS:
                                             {Report::RefreshCompleted, kNewest + 20}}));
         QCOMPARE(m_screen.state->page(), 1);
         QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 20));
+    }
+
+    // A refresh whose page 1 comes back late, after a second refresh and a load of page 2 have
+    // both ended, leaves the screen alone: the rows stay pages 1 and 2, and the next pull-up
+    // asks for page 3 and shows it after them.
+    void overtakenRefreshLeavesTheScreenAlone()
+    {
+        test::ScriptedServer front;
+        serveSamples(front);
+        QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
+
+        front.enqueue({});
+        front.enqueue({.held = true}); // the first refresh's page 1
+        m_screen.reports.clear();
+        m_screen.pullDown();
+        QVERIFY(waitUntil([&] { return front.heldCount() == 1 && m_screen.settled(); }));
+        m_screen.pullDown();
+        QVERIFY(m_screen.waitForReports(1 + 2));
+        m_screen.pullUp();
+        QVERIFY(m_screen.waitForReports(3 + 2));
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 40));
+        QCOMPARE(m_screen.state->page(), 2);
+
+        ConsoleCapture console;
+        front.releaseHeld();
+        QVERIFY(waitUntil([&] { return hasLineStarting(console, u"message_home: refresh"_qs); }));
+        QVERIFY(m_screen.waitForReports(5));
+        QCOMPARE(m_screen.reports.size(), qsizetype(5)); // not a word to the control
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 40));
+        QCOMPARE(m_screen.state->page(), 2);
+
+        m_screen.reports.clear();
+        m_screen.pullUp();
+        QVERIFY(m_screen.waitForReports(3));
+        QCOMPARE(askedPages(front).last(), 3);
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, kMessages));
+    }
+
+    // The first refresh's page 1 lands while the second refresh still waits for its newest
+    // notifications: the header keeps turning, so no pull-up starts, and the second refresh
+    // asks for page 1 when its turn comes.
+    void overtakenRefreshDoesNotFreeTheHeader()
+    {
+        test::ScriptedServer front;
+        serveSamples(front);
+        QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
+
+        front.enqueue({});
+        front.enqueue({.held = true}); // the first refresh's page 1
+        m_screen.reports.clear();
+        m_screen.pullDown();
+        QVERIFY(waitUntil([&] { return front.heldCount() == 1 && m_screen.settled(); }));
+        front.enqueue({.held = true}); // the second refresh's newest notifications
+        m_screen.pullDown();
+        QVERIFY(waitUntil([&] { return front.heldCount() == 2; }));
+
+        ConsoleCapture console;
+        front.releaseHeldAt(0);
+        QVERIFY(waitUntil([&] { return hasLineStarting(console, u"message_home: refresh"_qs); }));
+        QTest::qWait(100); // past the header's brief "completed"
+        m_screen.pullUp();
+        QTest::qWait(300);
+        front.releaseHeld();
+        QVERIFY(m_screen.waitForReports(3));
+        QCOMPARE(askedPages(front), (QList<int>{1, 1, 1}));
+        QCOMPARE(m_screen.reports, (Reports{{Report::RefreshCompleted, kNewest + 20},
+                                            {Report::RefreshCompleted, kNewest + 20},
+                                            {Report::RefreshCompleted, kNewest + 20}}));
+        QCOMPARE(m_screen.state->page(), 1);
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 20));
+    }
+
+    // The first refresh fails after a second one has ended: no "刷新失败", no toast, the
+    // second refresh's rows stay.
+    void lateFailureOfOvertakenRefreshIsSilent()
+    {
+        test::ScriptedServer front;
+        serveSamples(front);
+        QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
+
+        front.enqueue({});
+        front.enqueue({.status = 500, .held = true});
+        m_screen.reports.clear();
+        m_screen.pullDown();
+        QVERIFY(waitUntil([&] { return front.heldCount() == 1 && m_screen.settled(); }));
+        m_screen.pullDown();
+        QVERIFY(m_screen.waitForReports(1 + 2));
+
+        ConsoleCapture console;
+        m_screen.headerTexts.clear();
+        front.releaseHeld();
+        QVERIFY(waitUntil([&] { return hasLineStarting(console, u"message_home: refresh"_qs); }));
+        QTest::qWait(100);
+        QVERIFY2(!m_screen.headerTexts.contains(u"刷新失败"_qs), qPrintable(m_screen.headerTexts.join(u' ')));
+        QCOMPARE(m_screen.reports.size(), qsizetype(3));
+        QCOMPARE(test::WindowHost::toastTexts(m_screen.container), QStringList());
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 20));
+        QCOMPARE(m_screen.state->page(), 1);
+    }
+
+    // The message page's requests go to its own host with its own Cookie, whatever another
+    // page writes into the shared settings afterwards: the feedback form that submits to
+    // another server, or a second message page opened on another host.
+    void requestsKeepThePagesAddressAndCookie_data()
+    {
+        QTest::addColumn<QString>("other");
+        QTest::newRow("feedback submitted elsewhere") << u"comment_suggest"_qs;
+        QTest::newRow("second message page elsewhere") << u"message_home"_qs;
+    }
+    void requestsKeepThePagesAddressAndCookie()
+    {
+        QFETCH(QString, other);
+        test::ScriptedServer serverA;
+        serveSamples(serverA);
+        test::ScriptedServer serverB;
+        if (other == u"comment_suggest"_qs)
+            serverB.setDefaultReply({.body = QByteArray(R"({"error":1,"message":"稍后再试"})")});
+        else
+            serveSamples(serverB);
+        QVERIFY(m_screen.open(*m_host, paramsAt(serverA.address(), "sid=page-a")) && m_screen.waitForReports(2));
+
+        PageContainer *second = nullptr;
+        MessageScreen otherScreen;
+        if (other == u"comment_suggest"_qs) {
+            const QString addressBefore = ApiSettings::baseAddress();
+            ApiSettings::setBaseAddress(serverB.address());
+            second = m_host->open(other, paramsAt(u"unused"_qs, "sid=form-b"));
+            QVERIFY(second);
+            QQuickItem *submit = second->findChild<QQuickItem *>(u"submitButton"_qs);
+            QVERIFY(submit);
+            m_host->tap(submit);
+            QVERIFY(waitUntil([&] { return serverB.requests().size() == 1; }));
+            ApiSettings::setBaseAddress(addressBefore);
+        } else {
+            QVERIFY(otherScreen.open(*m_host, paramsAt(serverB.address(), "sid=page-b")) && otherScreen.waitForReports(2));
+            second = otherScreen.container;
+        }
+        QCOMPARE(*NetUtil::instance().options().baseUrl, serverB.baseUrl()); // the shared settings follow the last page
+        const qsizetype requestsB = serverB.requests().size();
+
+        m_screen.reports.clear();
+        m_screen.pullDown();
+        waitUntil([&] { return serverA.requests().size() == 4 || serverB.requests().size() > requestsB; });
+        QCOMPARE(serverB.requests().size(), requestsB);
+        QVERIFY(m_screen.waitForReports(2));
+        const QList<dev::DevHttpRequest> &requestsA = serverA.requests();
+        QCOMPARE(requestsA.size(), qsizetype(4));
+        for (qsizetype i = 2; i < 4; ++i)
+            QCOMPARE(requestsA[i].header("Cookie"), QByteArray("sid=page-a"));
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 20));
+        QVERIFY(m_host->release(second));
     }
 
     // Results that arrive after the page left the screen are dropped; the control still hears

@@ -2,12 +2,12 @@
 
 namespace plivet::test {
 
-ScriptedServer::ScriptedServer()
+ScriptedServer::ScriptedServer(quint16 port)
     : m_http([this](const dev::DevHttpRequest &request, dev::DevResponder responder) {
         handle(request, std::move(responder));
     })
 {
-    if (!m_http.listen(0))
+    if (!m_http.listen(port))
         qFatal("the scripted test server cannot listen: %s", qPrintable(m_http.errorString()));
 }
 
@@ -49,6 +49,12 @@ void ScriptedServer::releaseHeld()
 {
     for (Held &held : std::exchange(m_held, {}))
         held.responder.respond(held.response);
+}
+
+void ScriptedServer::releaseHeldAt(qsizetype index)
+{
+    Held held = m_held.takeAt(index);
+    held.responder.respond(held.response);
 }
 
 } // namespace plivet::test

@@ -28,7 +28,8 @@ public:
     using BodyMaker = std::function<QByteArray(const dev::DevHttpRequest &request)>;
     using Handler = std::function<dev::DevHttpResponse(const dev::DevHttpRequest &request)>;
 
-    ScriptedServer();
+    // Port 0 picks a free port; a given one lets a test put a server back where another was.
+    explicit ScriptedServer(quint16 port = 0);
     ScriptedServer(const ScriptedServer &) = delete;
     ScriptedServer &operator=(const ScriptedServer &) = delete;
 
@@ -40,6 +41,8 @@ public:
     void serve(const QString &pathPrefix, Handler handler);
     // Answers every held request now, in arrival order.
     void releaseHeld();
+    // Answers the held request at `index` (in arrival order) now; the others stay held.
+    void releaseHeldAt(qsizetype index);
 
     [[nodiscard]] quint16 port() const { return m_http.port(); }
     [[nodiscard]] QString address() const; // "http://127.0.0.1:PORT", no trailing "/"

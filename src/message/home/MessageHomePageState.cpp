@@ -38,28 +38,39 @@ void MessageHomePageState::initState()
     config.nativeCookie = Json{{"Cookie", cookie == params->end() ? Json() : *cookie}};
     config.options.baseUrl = toQString(host->get<std::string>()) + u'/';
     Console::print(u"----33333333333----"_qs);
+    // The page's own requests carry its address and Cookie themselves: the shared settings
+    // below are process-wide, and the next page that configures them wins.
+    HttpOptions own;
+    own.baseUrl = config.options.baseUrl;
+    own.headers = config.nativeCookie;
+    _requestOptions = std::move(own);
     NetUtil::instance().setConfig(config);
 }
 
 QCoro::Task<> MessageHomePageState::_onRefresh()
 {
     const AsyncGuard::Ticket alive = _guard.ticket();
-    const int pageBefore = _page;
+    const quint64 refresh = ++_refreshes;
     _refreshing = true;
     _setPage(1);
-    QList<ListItemPtr> list;
+    MessagePage fetched;
     std::exception_ptr failure;
     try {
-        list = co_await _fetchListData();
+        fetched = co_await _fetchListData(refresh);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!alive)
         co_return; // the page went, and its control with it
+    if (refresh != _refreshes) {
+        // A newer refresh owns the rows, the counter and the header now.
+        Console::print(u"message_home: refresh overtaken by a newer one, its answer dropped"_qs);
+        co_return;
+    }
     _refreshing = false;
     if (failure) {
-        // The rows on screen are still those of the pages asked before: carry on from there.
-        _setPage(pageBefore);
+        // The rows on screen are still those of the pages shown before: carry on from there.
+        _setPage(_shownPage);
         if (_mounted)
             _showFailure(u"refresh"_qs, failure);
         _report(PullReport::RefreshFailed);
@@ -68,8 +79,10 @@ QCoro::Task<> MessageHomePageState::_onRefresh()
         co_return;
     }
     if (_mounted) {
-        _dataList = std::move(list);
-        _hasMore = _messageHasMore;
+        _dataList = std::move(fetched.list);
+        _hasMore = fetched.hasMore;
+        _shownPage = 1;
+        ++_rowsReplaced;
         _rows->setItems(_dataList);
         Console::print(u"message_home: refreshed page=%1 rows=%2"_qs.arg(_page).arg(_dataList.size()));
     }
@@ -91,61 +104,71 @@ QCoro::Task<> MessageHomePageState::_onLoading()
         co_return;
     }
     const int asked = _page + 1;
+    const quint64 refreshesBefore = _refreshes;
+    const quint64 rowsBefore = _rowsReplaced;
     _setPage(asked);
-    QList<ListItemPtr> list;
+    MessagePage fetched;
     std::exception_ptr failure;
     try {
-        list = co_await _fetchMesssageList();
+        fetched = co_await _fetchMesssageList(asked);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!alive)
         co_return;
+    if (_rowsReplaced != rowsBefore || (failure && _refreshes != refreshesBefore)) {
+        // A refresh has put page 1 on screen since, or one is under way and will say how it
+        // went: this page belongs to rows that are gone, and the counter is the refresh's.
+        Console::print(u"message_home: load of page=%1 dropped, a refresh came after it"_qs.arg(asked));
+        _report(PullReport::LoadComplete);
+        co_return;
+    }
     if (failure) {
-        if (_page == asked)
-            _setPage(asked - 1); // the next pull-up asks for the same page again
+        _setPage(_shownPage); // the next pull-up asks for the same page again
         if (_mounted)
             _showFailure(u"load"_qs, failure);
         _report(PullReport::LoadFailed);
         co_return;
     }
     if (_mounted) {
-        _dataList.append(list);
-        _hasMore = _messageHasMore;
-        _rows->appendItems(list);
-        Console::print(u"message_home: loaded page=%1 rows=%2"_qs.arg(_page).arg(_dataList.size()));
+        // Also while a newer refresh is still out: should it fail, these rows stay.
+        _dataList.append(fetched.list);
+        _hasMore = fetched.hasMore;
+        _shownPage = asked;
+        _rows->appendItems(fetched.list);
+        Console::print(u"message_home: loaded page=%1 rows=%2"_qs.arg(asked).arg(_dataList.size()));
     }
     _report(PullReport::LoadComplete);
     if (_mounted && !_hasMore)
         _report(PullReport::NoMoreData);
 }
 
-QCoro::Task<QList<ListItemPtr>> MessageHomePageState::_fetchListData()
+QCoro::Task<MessagePage> MessageHomePageState::_fetchListData(quint64 refresh)
 {
     const AsyncGuard::Ticket alive = _guard.ticket();
-    QList<ListItemPtr> result = co_await _fetchNewestInfo();
-    if (!alive)
-        co_return result;
-    const QList<ListItemPtr> messages = co_await _fetchMesssageList();
-    result.append(messages);
+    MessagePage result;
+    result.list = co_await _fetchNewestInfo();
+    if (!alive || refresh != _refreshes)
+        co_return result; // dropped by the caller: no message page, no report to the control
+    const MessagePage messages = co_await _fetchMesssageList(1);
+    result.list.append(messages.list);
+    result.hasMore = messages.hasMore;
     co_return result;
 }
 
 QCoro::Task<QList<ListItemPtr>> MessageHomePageState::_fetchNewestInfo()
 {
-    co_return co_await MessageApiImpl::fetchNewest();
+    co_return co_await MessageApiImpl::fetchNewest(_requestOptions);
 }
 
-QCoro::Task<QList<ListItemPtr>> MessageHomePageState::_fetchMesssageList()
+QCoro::Task<MessagePage> MessageHomePageState::_fetchMesssageList(int page)
 {
     _report(PullReport::RefreshCompleted);
     const AsyncGuard::Ticket alive = _guard.ticket();
-    MessagePage answer = co_await MessageApiImpl::fetchMessages(_page);
-    if (!alive)
-        co_return {};
-    _messageList = std::move(answer.list);
-    _messageHasMore = answer.hasMore;
-    co_return _messageList;
+    MessagePage answer = co_await MessageApiImpl::fetchMessages(page, MessageApiImpl::kPageSize, _requestOptions);
+    if (alive)
+        _messageList = answer.list;
+    co_return answer;
 }
 
 void MessageHomePageState::_setPage(int page)

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "ListItem.h"
+#include "MessageApiImpl.h"
 #include "MessageListModel.h"
 #include "common/async/AsyncGuard.h"
 #include "common/json/Json.h"
+#include "common/net/HttpOptions.h"
 #include "common/ui/RefreshController.h"
 
 #include <QList>
@@ -27,6 +29,15 @@ namespace plivet::message {
 // reports its end to the control. A refresh reports refreshCompleted twice (from inside the
 // message fetch, then at its end); a load reports refreshCompleted from inside the message
 // fetch, then loadComplete. The control is the state's own and goes away with the page.
+//
+// Flows may overlap: the header rests after the message fetch's early report, so the user can
+// pull again while an answer is still out. Only the newest refresh may change the screen: an
+// older one that answers late drops its answer without a word to the control, and a load-more
+// whose rows a refresh has replaced in the meantime drops its page. Every fetch names the page
+// it asks for, so no flow reads a counter that another one has moved.
+//
+// The message fetches carry the page's own base address and Cookie per request: the shared
+// settings that the set-up writes are process-wide, and another page may overwrite them.
 class MessageHomePageState : public QObject
 {
     Q_OBJECT
@@ -43,8 +54,8 @@ public:
 
     explicit MessageHomePageState(Params params, QObject *parent = nullptr);
 
-    // The set-up: configures the shared NetUtil from the map's "Cookie" and "host". Runs once,
-    // before the page is first drawn.
+    // The set-up: configures the shared NetUtil from the map's "Cookie" and "host", and keeps
+    // both for the page's own requests. Runs once, before the page is first drawn.
     void initState();
 
     // Whether the page is on screen; results that arrive while it is not are dropped.
@@ -59,9 +70,12 @@ public:
     [[nodiscard]] int page() const { return _page; }
     // The entries on screen, in display order.
     [[nodiscard]] const QList<ListItemPtr> &dataList() const { return _dataList; }
-    // The entries of the message page last fetched, and whether the API has more after it.
+    // The entries of the message page last fetched, and whether the API has more after the
+    // rows on screen.
     [[nodiscard]] const QList<ListItemPtr> &messageList() const { return _messageList; }
     [[nodiscard]] bool hasMore() const { return _hasMore; }
+    // What the page's requests lay over the shared settings: its base address and Cookie.
+    [[nodiscard]] const std::optional<HttpOptions> &requestOptions() const { return _requestOptions; }
     // The host's map as the page handed it over (possibly none).
     [[nodiscard]] const Params &hostParams() const { return params; }
 
@@ -72,9 +86,11 @@ Q_SIGNALS:
 private:
     QCoro::Task<> _onRefresh();
     QCoro::Task<> _onLoading();
-    QCoro::Task<QList<ListItemPtr>> _fetchListData();
+    // The newest information, then message page 1; skips the message page when a newer
+    // refresh has started in between.
+    QCoro::Task<MessagePage> _fetchListData(quint64 refresh);
     QCoro::Task<QList<ListItemPtr>> _fetchNewestInfo();
-    QCoro::Task<QList<ListItemPtr>> _fetchMesssageList();
+    QCoro::Task<MessagePage> _fetchMesssageList(int page);
 
     void _setPage(int page);
     void _report(PullReport report);
@@ -82,13 +98,16 @@ private:
 
     Params params;
     QList<ListItemPtr> _messageList;
-    bool _messageHasMore = false; // what the last message fetch said
     QList<ListItemPtr> _dataList;
     int _page = 1;
     RefreshController *_pullController;
     MessageListModel *_rows;
+    std::optional<HttpOptions> _requestOptions; // none: the shared settings alone
+    int _shownPage = 1;       // the last message page whose rows are on screen
     bool _hasMore = true;     // whether the rows on screen have a further page
-    bool _refreshing = false; // a refresh waits for its fetches
+    quint64 _refreshes = 0;   // refreshes started; the newest one's number
+    quint64 _rowsReplaced = 0; // how often a refresh has put new rows on screen
+    bool _refreshing = false; // the newest refresh waits for its fetches
     bool _mounted = false;
     QPointer<QQuickItem> _context;
     AsyncGuard _guard;

@@ -28,18 +28,19 @@ Json bodyOf(const HttpResponse &response)
 
 } // namespace
 
-QCoro::Task<QList<ListItemPtr>> MessageApiImpl::fetchNewest()
+QCoro::Task<QList<ListItemPtr>> MessageApiImpl::fetchNewest(std::optional<HttpOptions> options)
 {
-    const HttpResponse response = co_await NetUtil::instance().get(u"api/v1/messages/newest"_qs);
+    const HttpResponse response
+        = co_await NetUtil::instance().get(u"api/v1/messages/newest"_qs, Json::object(), std::move(options));
     co_return readAnswer(response, false).list;
 }
 
-QCoro::Task<MessagePage> MessageApiImpl::fetchMessages(int page, int size)
+QCoro::Task<MessagePage> MessageApiImpl::fetchMessages(int page, int size, std::optional<HttpOptions> options)
 {
     Json query = Json::object();
     query["page"] = page;
     query["size"] = size;
-    const HttpResponse response = co_await NetUtil::instance().get(u"api/v1/messages"_qs, std::move(query));
+    const HttpResponse response = co_await NetUtil::instance().get(u"api/v1/messages"_qs, std::move(query), std::move(options));
     co_return readAnswer(response, true);
 }
 

@@ -3,6 +3,7 @@
 #include "ListItem.h"
 #include "common/async/Errors.h"
 #include "common/net/HttpMessages.h"
+#include "common/net/HttpOptions.h"
 
 #include <QList>
 
@@ -31,7 +32,8 @@ private:
     qint64 m_code;
 };
 
-// The message API over NetUtil, with the base address and Cookie that NetUtil holds:
+// The message API over NetUtil. `options` are laid over NetUtil's shared settings for that one
+// request (the page passes its own base address and Cookie); without them the shared ones go:
 //   GET api/v1/messages/newest            data.list: the newest notifications
 //   GET api/v1/messages?page=N&size=S     data.list (at most S entries) and data.has_more
 // Client failures come out of NetUtil.get as its HttpException ("连接超时 ..." and so on).
@@ -44,8 +46,9 @@ public:
 
     MessageApiImpl() = delete;
 
-    [[nodiscard]] static QCoro::Task<QList<ListItemPtr>> fetchNewest();
-    [[nodiscard]] static QCoro::Task<MessagePage> fetchMessages(int page, int size = kPageSize);
+    [[nodiscard]] static QCoro::Task<QList<ListItemPtr>> fetchNewest(std::optional<HttpOptions> options = std::nullopt);
+    [[nodiscard]] static QCoro::Task<MessagePage> fetchMessages(int page, int size = kPageSize,
+                                                                std::optional<HttpOptions> options = std::nullopt);
 
     // Reads a 200 answer's envelope; `paged` asks for data.has_more as well.
     [[nodiscard]] static MessagePage readAnswer(const HttpResponse &response, bool paged);
