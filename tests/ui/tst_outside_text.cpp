@@ -82,6 +82,7 @@ class TestOutsideText : public QObject
     std::unique_ptr<WindowHost> m_host;
     // What the API answers for each path of the current case; other API paths get a 404.
     QHash<QString, QByteArray> m_answers;
+    int m_case = 0;
 
 private Q_SLOTS:
     void initTestCase()
@@ -115,7 +116,9 @@ private Q_SLOTS:
     void drawnAsItStands()
     {
         QFETCH(QString, screen);
-        const QString pictureUrl = m_server.address() + u"/pictures/p.png"_qs;
+        // A picture address of this case alone, so no cache answers in the server's place.
+        const QString picturePath = u"/pictures/p%1.png"_qs.arg(++m_case);
+        const QString pictureUrl = m_server.address() + picturePath;
         const auto h = [&](const char *field) { return hostile(m_server, QString::fromLatin1(field)); };
         m_answers.clear();
         QStringList literals;
@@ -123,7 +126,6 @@ private Q_SLOTS:
         QByteArray params = "{}";
         std::unique_ptr<ScriptedMediaHost> native;
         QTemporaryDir pictures;
-        bool taps = false; // the literals appear only after the user acts
 
         if (screen.startsWith(u"prestige")) {
             route = u"prestige"_qs;
@@ -151,7 +153,6 @@ private Q_SLOTS:
                                 Map{{u"IsVessikAlbumAllImages"_qs, List{picture(file, file)}},
                                     {h("folder"), List{picture(file, file)}}});
             literals = {h("folder")};
-            taps = true;
         } else if (screen.startsWith(u"message")) {
             route = u"message_home"_qs;
             params = QByteArray::fromStdString(Json{{"Cookie", "c"}, {"host", toStd(m_server.address())}}.dump());
@@ -173,7 +174,6 @@ private Q_SLOTS:
             params = R"({"Cookie":"c"})";
             m_answers[u"/api/v1/suggestion"_qs] = refusal(h("answer"));
             literals = {h("answer")};
-            taps = true;
         }
 
         const qsizetype servedBefore = m_server.servedPaths().size();
@@ -184,7 +184,7 @@ private Q_SLOTS:
         const QList<QQuickItem *> roots{container->pageItem(), container->overlay()};
         const auto shown = [&](const QString &literal) { return !textsShowing(roots, literal).isEmpty(); };
 
-        if (taps && screen == u"album") {
+        if (route == u"album") { // the folder's name shows in the pop-up
             QVERIFY(waitUntil([&] { QQuickItem *grid = itemNamed(roots[0], u"albumGrid"_qs); return grid && grid->isVisible(); }));
             m_host->tap(itemNamed(roots[0], u"albumTitle"_qs));
             QVERIFY(waitUntil([&] { return shown(literals[0]); }));
@@ -194,14 +194,14 @@ private Q_SLOTS:
                     m_host->tap(row);
             }
             QVERIFY(waitUntil([&] { return itemNamed(roots[0], u"albumTitle"_qs)->property("text").toString() == literals[0]; }));
-        } else if (taps) {
+        } else if (route == u"comment_suggest") { // the answer comes after a submission
             m_host->tap(itemNamed(roots[0], u"submitButton"_qs));
         }
         for (const QString &literal : std::as_const(literals))
             QVERIFY2(waitUntil([&] { return shown(literal); }), qPrintable(u"not on screen: "_qs + literal));
         if (screen == u"prestige list" || screen == u"message rows") {
             QVERIFY(waitUntil([&] {
-                return m_server.servedPaths().mid(servedBefore).contains(u"/pictures/p.png"_qs);
+                return m_server.servedPaths().mid(servedBefore).contains(picturePath);
             }));
         }
         // Give a picture named in markup every chance to be asked for.
