@@ -1,11 +1,12 @@
 import QtQuick
+import Plivet
 
 // No title bar; the message centred in the default text style.
 Item {
     property string message
     property int textSize: 14
 
-    Text {
+    PlainText {
         objectName: "errorMessage"
         anchors.centerIn: parent
         width: Math.min(implicitWidth, parent.width - 32)

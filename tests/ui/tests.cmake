@@ -1,2 +1,8 @@
 plivet_add_test(tst_refresh_controller SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_refresh_controller.cpp)
 plivet_add_test(tst_pull_to_refresh SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_pull_to_refresh.cpp)
+
+# Outside text laced with markup on every screen and in toasts: shown as it stands, nothing fetched.
+plivet_add_test(tst_outside_text SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_outside_text.cpp
+                ${CMAKE_CURRENT_SOURCE_DIR}/album/AlbumTestKit.h ${CMAKE_CURRENT_SOURCE_DIR}/album/AlbumTestKit.cpp)
+# Every text element of the module's QML is the plain-text one, or draws a text of the module's own.
+plivet_add_test(tst_plain_text_guard SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_plain_text_guard.cpp)

@@ -38,7 +38,7 @@ Item {
         }
     }
 
-    Text {
+    PlainText {
         objectName: "dirName"
         anchors { left: coverBox.right; leftMargin: 5; right: chevron.left; rightMargin: 8; verticalCenter: coverBox.verticalCenter }
         text: row.label

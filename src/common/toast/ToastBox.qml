@@ -28,7 +28,7 @@ Item {
         Accessible.role: Accessible.AlertMessage
         Accessible.name: root.text
 
-        Text {
+        PlainText {
             id: label
             objectName: "toastText"
 
@@ -36,8 +36,6 @@ Item {
             y: box.padding
             width: box.width - 2 * box.padding
             text: root.text
-            // Messages come from servers and errors: never read them as markup.
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             color: "white"
             font.pixelSize: root.textSize

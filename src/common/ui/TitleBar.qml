@@ -58,13 +58,12 @@ Rectangle {
         Accessible.name: tappable ? bar.titleActionName : bar.title
         Accessible.onPressAction: if (tappable) bar.titleTapped()
 
-        Text {
+        PlainText {
             id: titleText
             objectName: "titleText"
             anchors.verticalCenter: parent.verticalCenter
             width: Math.min(implicitWidth, Math.max(0, bar.width - 2 * titleArea.sideRoom - titleArea.accessoryRoom))
             horizontalAlignment: Text.AlignHCenter
-            textFormat: Text.PlainText
             wrapMode: bar.titleLines > 1 ? Text.Wrap : Text.NoWrap
             maximumLineCount: bar.titleLines
             elide: Text.ElideRight

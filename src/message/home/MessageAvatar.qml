@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Plivet
 
 // A sender's round avatar: the picture from the network (through the module's disk cache), or
 // the sender's first character on a coloured disc while there is no picture or it fails.
@@ -24,7 +25,7 @@ Item {
         visible: picture.status !== Image.Ready
         Accessible.ignored: true
 
-        Text {
+        PlainText {
             anchors.centerIn: parent
             text: avatar.initial
             color: "white"

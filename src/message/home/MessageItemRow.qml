@@ -1,4 +1,5 @@
 import QtQuick
+import Plivet
 
 // A conversation: the sender's round avatar, the sender, one line of the last message, its
 // time on the right and, when there are any, the number of unread messages.
@@ -26,7 +27,7 @@ Rectangle {
         backgroundColor: row.color
     }
 
-    Text {
+    PlainText {
         id: senderText
         objectName: "senderText"
         anchors.left: avatarItem.right
@@ -53,7 +54,7 @@ Rectangle {
         font.pixelSize: 12
         Accessible.ignored: true
     }
-    Text {
+    PlainText {
         id: contentText
         objectName: "contentText"
         anchors.left: senderText.left

@@ -1,4 +1,5 @@
 import QtQuick
+import Plivet
 
 // A notice of the app: a bell, the notice's title, its time, and its text in up to two lines.
 Rectangle {
@@ -17,7 +18,7 @@ Rectangle {
         y: 14
     }
 
-    Text {
+    PlainText {
         id: titleText
         objectName: "noticeTitleText"
         anchors.left: icon.right
@@ -43,7 +44,7 @@ Rectangle {
         font.pixelSize: 12
         Accessible.ignored: true
     }
-    Text {
+    PlainText {
         id: contentText
         objectName: "noticeContentText"
         anchors.left: titleText.left

@@ -1,4 +1,5 @@
 import QtQuick
+import Plivet
 
 // One row of the message list, drawn after the entry's kind; an entry of any other kind shows
 // the plain text "类型错误". Screen readers read the row as one list item with its name.
@@ -53,7 +54,7 @@ Item {
     }
     Component {
         id: unknownRow
-        Text {
+        PlainText {
             text: row.title
             Accessible.ignored: true
         }

@@ -1,4 +1,5 @@
 import QtQuick
+import Plivet
 
 // The reputation list: the introduction, one section per category, an end gap. It can always
 // be dragged, even when its content is shorter than the screen.
@@ -50,12 +51,11 @@ ListView {
             Item {
                 objectName: "answerRow"
                 implicitHeight: answer.height + 15
-                Text {
+                PlainText {
                     id: answer
                     objectName: "answer"
                     x: 15
                     width: parent.width - 30
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     lineHeight: 1.2
                     font.pixelSize: rowLoader.modelData.size

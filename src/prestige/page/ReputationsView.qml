@@ -65,12 +65,11 @@ Rectangle {
         Component {
             id: errorItem
             Item {
-                Text {
+                PlainText {
                     objectName: "errorItem"
                     anchors.centerIn: parent
                     width: Math.min(implicitWidth, parent.width - 30)
                     horizontalAlignment: Text.AlignHCenter
-                    textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.bodyTextSize
                     color: Theme.bodyTextColor
