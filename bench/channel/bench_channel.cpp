@@ -5,6 +5,8 @@
 #include "channel/ChannelMessages.h"
 #include "plugin/ScanImageConversion.h"
 
+#include "BenchFigures.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -96,7 +98,7 @@ int main(int argc, char **argv)
     report("decode", decode);
     report("conversion (decoded value -> items)", convert);
     report("decode + conversion (bytes -> items)", decodeAndConvert);
-    std::printf("conversion / bare decode:            %.2f  (target: at most 3)\n", convert / decode);
+    plivetbench::reportAtMost("channel scan conversion / bare decode", convert / decode, 3, "x");
     std::printf("(decode + conversion) / bare decode: %.2f\n", decodeAndConvert / decode);
     return 0;
 }

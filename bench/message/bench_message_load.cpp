@@ -3,6 +3,8 @@
 // that shows the list after it) on the first pages and on the last pages, and their ratio.
 //   bench_message_load [MESSAGES]     (runs offscreen)
 // Before each load the list is scrolled to its end, as a user who pulls up would have it.
+#include "BenchConsole.h"
+#include "BenchFigures.h"
 #include "DevServer.h"
 #include "support/TestSupport.h"
 #include "support/WindowHost.h"
@@ -37,6 +39,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const plivetbench::ConsoleLog console("bench_message_load");
     const int messages = argc > 1 ? std::max(100, atoi(argv[1])) : 10000;
 
     dev::DevServer server({.port = 0, .storePath = QDir::temp().filePath(u"plivet-bench-store.jsonl"_qs),
@@ -101,8 +104,7 @@ int main(int argc, char **argv)
     std::printf("message load-more: %d rows in %zu loads (%.1f s)\n", rows->rowCount(), frameMs.size(), seconds);
     std::printf("  frame time, median of the first %d pages: %.2f ms\n", kSampled, first);
     std::printf("  frame time, median of the last %d pages:  %.2f ms\n", kSampled, last);
-    std::printf("  ratio last/first: %.2f (target <= %.1f) %s\n", ratio, kTargetRatio,
-                ratio <= kTargetRatio ? "met" : "NOT MET");
+    plivetbench::reportAtMost("message load-more frame, last pages / first pages", ratio, kTargetRatio, "x");
     host.release(container);
     return 0;
 }
