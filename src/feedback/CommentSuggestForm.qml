@@ -101,6 +101,7 @@ Item {
                         selectByMouse: true
                         color: form.inkColor
                         font.pixelSize: 14
+                        Accessible.role: Accessible.EditableText // a TextEdit says "Client" by itself
                         Accessible.name: placeholderText
                         onTextChanged: form.page.state.suggestionController.text = text
                         onCursorRectangleChanged: suggestionScroll.keepInView(cursorRectangle)
