@@ -15,6 +15,9 @@
 #include "plugin/ScanImageConversion.h"
 #include "plugin/VessikPlivetPlugin.h"
 
+#include "BenchConsole.h"
+#include "BenchFigures.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -36,6 +39,8 @@
 #include <vector>
 
 using namespace plivet;
+using plivetbench::reportAtMost;
+using plivetbench::reportBelow;
 
 namespace {
 
@@ -184,7 +189,7 @@ double threadCpuMs()
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-double median(std::vector<double> values)
+double medianOf(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -316,8 +321,8 @@ Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, in
         QObject::disconnect(conn);
         QTest::qWait(50);
     }
-    figures.tap = median(taps);
-    figures.tapCpu = median(tapsCpu);
+    figures.tap = medianOf(taps);
+    figures.tapCpu = medianOf(tapsCpu);
 
     // One fling from the top, as fast as the view allows.
     std::vector<double> intervals;
@@ -379,6 +384,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TimedApplication app(argc, argv);
+    const plivetbench::ConsoleLog console("bench_album");
 
     InProcessMessenger link;
     BinaryMessenger::setDefaultMessenger(&link.moduleSide());
@@ -397,16 +403,13 @@ int main(int argc, char **argv)
 
     const double scanRatio = large.scanToFrame / small.scanToFrame;
     const double tapRatio = large.tap / small.tap;
-    const auto verdict = [](bool met) { return met ? "met" : "missed"; };
-    std::printf("targets at 100,000 pictures against 100 (wall clock; UI thread CPU in brackets)\n");
-    std::printf("  scan reply -> first grid frame: %.2fx [%.2fx] (target <= 5x: %s)\n", scanRatio,
-                large.scanToFrameCpu / small.scanToFrameCpu, verdict(scanRatio <= 5));
-    std::printf("  longest UI-thread block from reply to first frame: %.2f ms CPU (target <= 16 ms: %s)\n",
-                large.longestBlock, verdict(large.longestBlock <= 16));
-    std::printf("  tap -> next frame: %.2fx [%.2fx] (target <= 1.5x: %s)\n", tapRatio, large.tapCpu / small.tapCpu,
-                verdict(tapRatio <= 1.5));
-    std::printf("  resident memory with the grid shown: %.1f MB (target < 110 MB: %s)\n", large.rssMb,
-                verdict(large.rssMb < 110));
+    std::printf("targets at 100,000 pictures against 100 (wall clock; UI thread CPU in brackets: %.2fx, tap %.2fx)\n",
+                large.scanToFrameCpu / small.scanToFrameCpu, large.tapCpu / small.tapCpu);
+    reportAtMost("album scan reply -> first grid frame, 100k / 100", scanRatio, 5, "x");
+    reportAtMost("album longest UI-thread block to first frame, 100k", large.longestBlock, 12, "ms");
+    reportAtMost("album longest UI-thread block to first frame, 100", small.longestBlock, 12, "ms");
+    reportAtMost("album tap -> next frame, 100k / 100", tapRatio, 1.5, "x");
+    reportBelow("album resident memory with the grid, 100k", large.rssMb, 110, "MB");
     std::printf("  fling mean frame: %.2fx (no target)\n", large.flingMeanFrame / small.flingMeanFrame);
     BinaryMessenger::setDefaultMessenger(nullptr);
     return 0;

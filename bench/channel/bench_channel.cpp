@@ -8,6 +8,8 @@
 #include "channel/OwnedBytes.h"
 #include "plugin/ScanImageConversion.h"
 
+#include "BenchFigures.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -106,7 +108,7 @@ int main(int argc, char **argv)
     report("decode", decode);
     report("conversion (decoded value -> items)", convert);
     report("decode + conversion (bytes -> items)", decodeAndConvert);
-    std::printf("conversion / bare decode:            %.2f  (target: at most 3)\n", convert / decode);
+    plivetbench::reportAtMost("channel scan conversion / bare decode", convert / decode, 3, "x");
     std::printf("(decode + conversion) / bare decode: %.2f\n", decodeAndConvert / decode);
     report("keep reply: owned bytes (shared)", keepOwned);
     report("keep reply: raw data (copied)", keepRaw);

@@ -3,8 +3,8 @@
 // that shows the list after it) on the first pages and on the last pages, and their ratio.
 //   bench_message_load [MESSAGES]     (runs offscreen)
 // Before each load the list is scrolled to its end, as a user who pulls up would have it.
-// The module's console lines (several per load) go to a log file whose path is printed first;
-// standard output keeps the figures alone.
+#include "BenchConsole.h"
+#include "BenchFigures.h"
 #include "DevServer.h"
 #include "support/TestSupport.h"
 #include "support/WindowHost.h"
@@ -12,7 +12,6 @@
 #include "message/home/MessageHomePage.h"
 
 #include <QDir>
-#include <QFile>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQuickItem>
@@ -22,8 +21,6 @@
 #include <vector>
 
 #include <ctime>
-#include <fcntl.h>
-#include <unistd.h>
 
 using namespace plivet;
 
@@ -31,28 +28,6 @@ namespace {
 
 constexpr int kSampled = 15;        // pages measured at each end
 constexpr double kTargetRatio = 1.2;
-
-// Points standard output (where the console sink writes) at `logPath` and returns a stream on
-// the original standard output for the figures; standard output itself when the log cannot be
-// opened.
-FILE *figuresApartFromConsole(const QString &logPath)
-{
-    std::fflush(stdout);
-    const int log = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    const int figures = log < 0 ? -1 : ::dup(STDOUT_FILENO);
-    FILE *out = figures < 0 ? nullptr : ::fdopen(figures, "w");
-    if (!out || ::dup2(log, STDOUT_FILENO) < 0) {
-        std::fprintf(stderr, "cannot write the console log %s; console lines stay on standard output\n",
-                     qPrintable(logPath));
-        if (log >= 0)
-            ::close(log);
-        return stdout;
-    }
-    ::close(log);
-    std::fprintf(out, "console lines of the module: %s\n", qPrintable(logPath));
-    std::fflush(out);
-    return out;
-}
 
 // CPU time of the calling (UI) thread: unlike wall time, hardly moved by other processes.
 double threadCpuMs()
@@ -74,8 +49,8 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const plivetbench::ConsoleLog console("bench_message_load");
     const int messages = argc > 1 ? std::max(100, atoi(argv[1])) : 10000;
-    FILE *out = figuresApartFromConsole(QDir::temp().filePath(u"plivet-bench-message-load.log"_qs));
 
     dev::DevServer server({.port = 0, .storePath = QDir::temp().filePath(u"plivet-bench-store.jsonl"_qs),
                            .messageCount = messages});
@@ -142,13 +117,14 @@ int main(int argc, char **argv)
     const double first = median({frameMs.begin(), frameMs.begin() + kSampled});
     const double last = median({frameMs.end() - kSampled, frameMs.end()});
     const double ratio = last / first;
+    std::printf("message load-more: %d rows in %zu loads (%.1f s)\n", rows->rowCount(), frameMs.size(), seconds);
     const double firstCpu = median({frameCpuMs.begin(), frameCpuMs.begin() + kSampled});
     const double lastCpu = median({frameCpuMs.end() - kSampled, frameCpuMs.end()});
-    std::fprintf(out, "message load-more: %d rows in %zu loads (%.1f s)\n", rows->rowCount(), frameMs.size(), seconds);
-    std::fprintf(out, "  frame time, median of the first %d pages: %.2f ms (UI-thread CPU %.2f ms)\n", kSampled, first, firstCpu);
-    std::fprintf(out, "  frame time, median of the last %d pages:  %.2f ms (UI-thread CPU %.2f ms)\n", kSampled, last, lastCpu);
-    std::fprintf(out, "  ratio last/first: %.2f (target <= %.1f) %s; UI-thread CPU %.2f\n", ratio, kTargetRatio,
-                 ratio <= kTargetRatio ? "met" : "NOT MET", lastCpu / firstCpu);
+    std::printf("  frame time, median of the first %d pages: %.2f ms (UI-thread CPU %.2f ms)\n", kSampled, first, firstCpu);
+    std::printf("  frame time, median of the last %d pages:  %.2f ms (UI-thread CPU %.2f ms)\n", kSampled, last, lastCpu);
+    plivetbench::reportAtMost("message load-more UI-thread CPU, last pages / first pages", lastCpu / firstCpu,
+                              kTargetRatio, "x");
+    plivetbench::reportAtMost("message load-more frame, last pages / first pages", ratio, kTargetRatio, "x");
     host.release(container);
     return 0;
 }

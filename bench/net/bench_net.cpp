@@ -3,6 +3,7 @@
 // same run, one request at a time and taking turns, the HTTP log switched off.
 //   bench_net [REQUESTS]     (200 of each kind and size unless given)
 
+#include "BenchConsole.h"
 #include "BenchFigures.h"
 #include "LoopbackServer.h"
 
@@ -103,7 +104,7 @@ bool compare(const char *label, const QByteArray &path, qsizetype bytes, int req
     std::printf("%s: bare QNetworkAccessManager median %.3f ms (mean %.3f), NetUtil.get median %.3f ms (mean %.3f)\n",
                 label, median(bareTimes), mean(bareTimes), median(wrappedTimes), mean(wrappedTimes));
     std::printf("%s: mean NetUtil.get / mean bare %.3fx\n", label, mean(wrappedTimes) / mean(bareTimes));
-    const QByteArray what = QByteArray(label) + ", NetUtil.get / bare (medians)";
+    const QByteArray what = QByteArray("NetUtil.get / bare QNAM, ") + label + " (medians)";
     return reportAtMost(what.constData(), median(wrappedTimes) / median(bareTimes), kTargetFactor, "x");
 }
 
@@ -112,6 +113,7 @@ bool compare(const char *label, const QByteArray &path, qsizetype bytes, int req
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
+    const ConsoleLog console("bench_net");
     const int requests = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
     constexpr qsizetype kSmall = 1024;
     constexpr qsizetype kLarge = 1024 * 1024;

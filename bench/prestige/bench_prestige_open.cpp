@@ -3,6 +3,7 @@
 //   bench_prestige_open [RUNS]     (run offscreen: QT_QPA_PLATFORM=offscreen)
 // The first run starts with an empty badge cache; later runs find the badges cached.
 
+#include "BenchConsole.h"
 #include "DevServer.h"
 #include "app/PageRegistry.h"
 #include "bridge/ContainerBridge.h"
@@ -75,6 +76,7 @@ int main(int argc, char **argv)
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     QGuiApplication app(argc, argv);
+    const plivetbench::ConsoleLog console("bench_prestige_open");
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 20;
 
     plivet::dev::DevServer server({.port = 0, .storePath = cache.filePath(u"suggestions.jsonl"_qs)});

@@ -1,5 +1,7 @@
 #include "StartProbe.h"
 
+#include "BenchConsole.h"
+
 #include "DesktopHost.h"
 #include "bridge/ContainerBridge.h"
 #include "channel/InProcessMessenger.h"
@@ -141,6 +143,51 @@ int probeRoute(const QString &route, int warmOpens)
     return 0;
 }
 
+// The host's own first window, shown right after start-up: with the module started just
+// before (`withModule`) or not at all. What the module prepares on idle turns must not make
+// this frame later.
+int probeHostFirstFrame(bool withModule)
+{
+    SilentApi api;
+    if (!api.listen()) {
+        std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+    plivet::ApiSettings::setBaseAddress(api.address());
+    QTemporaryDir pictures;
+    plivet::InProcessMessenger link;
+    plivet::BinaryMessenger::setDefaultMessenger(&link.moduleSide());
+    plivethost::DesktopMediaHost media(link.hostSide(), {pictures.path(), false, {}, {}, {}});
+    plivethost::DesktopHost host(kWindowSize, std::nullopt);
+    plivet::ContainerBridge::instance().setHost(&host);
+    if (withModule)
+        plivet::main();
+
+    QElapsedTimer clock;
+    clock.start();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData(kBareQml, QUrl(u"host.qml"_qs));
+    std::unique_ptr<QQuickItem> item(qobject_cast<QQuickItem *>(component.create()));
+    if (!item) {
+        std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+        return 1;
+    }
+    QQuickWindow window;
+    window.setColor(Qt::white);
+    window.resize(kWindowSize);
+    item->setParentItem(window.contentItem());
+    window.show();
+    const double ms = untilFirstFrame(&window, clock);
+    if (ms < 0) {
+        std::fprintf(stderr, "no frame for the host's window\n");
+        return 1;
+    }
+    printFigure("cold", ms);
+    runLoopFor(300); // the module's preparation runs to its end, outside the measure
+    return 0;
+}
+
 // The same measure for a bare Qt Quick window with one text, made from QML by an engine
 // that, like the module's, comes into being with the first window.
 int probeBareWindow(int warmOpens)
@@ -186,6 +233,9 @@ int runStartProbe(int &argc, char **argv, const QString &route, int warmOpens)
     QTemporaryDir cache;
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     QGuiApplication app(argc, argv);
+    const ConsoleLog console("bench_start", true);
+    if (route == QLatin1String(kHostAlone) || route == QLatin1String(kHostWithModule))
+        return probeHostFirstFrame(route == QLatin1String(kHostWithModule));
     return route == QLatin1String(kBareWindow) ? probeBareWindow(warmOpens) : probeRoute(route, warmOpens);
 }
 

@@ -9,6 +9,9 @@
 namespace plivetbench {
 
 inline constexpr const char *kBareWindow = "bare";
+// The host's own first window right after start-up, without and with the module started.
+inline constexpr const char *kHostAlone = "host";
+inline constexpr const char *kHostWithModule = "host+module";
 
 int runStartProbe(int &argc, char **argv, const QString &route, int warmOpens);
 

@@ -5,6 +5,7 @@
 //   bench_start [ROUNDS [WARM_OPENS]]      (offscreen: QT_QPA_PLATFORM=offscreen)
 //   bench_start --probe ROUTE WARM_OPENS   one measuring process (see StartProbe.h)
 
+#include "BenchConsole.h"
 #include "BenchFigures.h"
 #include "StartProbe.h"
 
@@ -21,6 +22,7 @@ namespace {
 
 constexpr double kColdTargetFactor = 1.3;
 constexpr double kWarmTargetMs = 10.0;
+constexpr double kHostTargetFactor = 1.1;
 const QStringList kRoutes{u"prestige"_qs, u"album"_qs, u"comment_suggest"_qs, u"message_home"_qs};
 
 struct Figures
@@ -56,6 +58,7 @@ int main(int argc, char **argv)
         return runStartProbe(argc, argv, QString::fromUtf8(argv[2]), std::max(0, atoi(argv[3])));
 
     QCoreApplication app(argc, argv);
+    const ConsoleLog console("bench_start"); // the probes add their lines to it
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
     const int warmOpens = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -64,6 +67,7 @@ int main(int argc, char **argv)
     // Rounds interleave the routes, so a busy moment of the machine spreads over all of them.
     QStringList targets{QString::fromLatin1(kBareWindow)};
     targets += kRoutes;
+    targets += {QString::fromLatin1(kHostAlone), QString::fromLatin1(kHostWithModule)};
     QHash<QString, Figures> figures;
     for (int round = 0; round < rounds; ++round) {
         for (const QString &target : targets) {
@@ -75,16 +79,22 @@ int main(int argc, char **argv)
     std::printf("start-up: open request -> first frame; cold: median of %d fresh processes, "
                 "warm: median of %d later opens\n", rounds, rounds * warmOpens);
     const double bareCold = median(figures[targets.first()].cold);
-    std::printf("%-44s %8.2fms\n", "bare window, cold", bareCold);
-    std::printf("%-44s %8.2fms\n", "bare window, warm", median(figures[targets.first()].warm));
+    std::printf("%-52s %8.2fms\n", "bare window, cold", bareCold);
+    std::printf("%-52s %8.2fms\n", "bare window, warm", median(figures[targets.first()].warm));
     bool allMet = true;
     for (const QString &route : kRoutes) {
         const double cold = median(figures[route].cold);
         const double warm = median(figures[route].warm);
-        std::printf("%-44s %8.2fms\n", qPrintable(route + u", cold"_qs), cold);
+        std::printf("%-52s %8.2fms\n", qPrintable(route + u", cold"_qs), cold);
         allMet &= reportAtMost(qPrintable(route + u", cold / bare cold"_qs), cold / bareCold, kColdTargetFactor, "x");
         allMet &= reportAtMost(qPrintable(route + u", warm"_qs), warm, kWarmTargetMs, "ms");
     }
+    const double hostAlone = median(figures[QString::fromLatin1(kHostAlone)].cold);
+    const double hostWithModule = median(figures[QString::fromLatin1(kHostWithModule)].cold);
+    std::printf("%-52s %8.2fms\n", "host's first frame, module not started", hostAlone);
+    std::printf("%-52s %8.2fms\n", "host's first frame, module started before", hostWithModule);
+    allMet &= reportAtMost("host's first frame, with / without the module", hostWithModule / hostAlone,
+                           kHostTargetFactor, "x");
     std::printf("start-up targets: %s\n", allMet ? "all met" : "some missed");
     return 0;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 // Figures of the benchmarks: medians, and the line that sets a figure beside its target.
+// scripts/bench collects these lines into its closing table, so their form is fixed:
+//   <what> <value><unit> (target <= <limit><unit>) met|missed
 
 #include <QList>
 
@@ -18,12 +20,26 @@ inline double median(QList<double> values)
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// Prints "<what>: <value><unit> (target <= <limit><unit>) met|missed"; returns whether it is met.
+namespace detail {
+inline bool report(const char *what, double value, const char *relation, double limit, const char *unit, bool met)
+{
+    std::printf("%-52s %8.2f%-3s (target %s %.2f%s) %s\n", what, value, unit, relation, limit, unit,
+                met ? "met" : "missed");
+    std::fflush(stdout);
+    return met;
+}
+} // namespace detail
+
+// Prints the figure against an upper limit; returns whether it is met.
 inline bool reportAtMost(const char *what, double value, double limit, const char *unit)
 {
-    const bool met = value <= limit;
-    std::printf("%-44s %8.2f%-3s (target <= %.2f%s) %s\n", what, value, unit, limit, unit, met ? "met" : "MISSED");
-    return met;
+    return detail::report(what, value, "<=", limit, unit, value <= limit);
+}
+
+// Prints the figure against a limit it must stay below; returns whether it is met.
+inline bool reportBelow(const char *what, double value, double limit, const char *unit)
+{
+    return detail::report(what, value, "<", limit, unit, value < limit);
 }
 
 } // namespace plivetbench

@@ -1,6 +1,7 @@
 #include "MyApp.h"
 
 #include "PageRegistry.h"
+#include "bridge/ModuleFiles.h"
 #include "common/console/Console.h"
 
 namespace plivet {
@@ -26,6 +27,10 @@ void app::MyAppState::initState()
     ContainerBridge &bridge = ContainerBridge::instance();
     bridge.registerPageBuilders(pageRegistry());
     bridge.openStartPage();
+    // The pages' QML is compiled while the host has nothing else to do, not when a user
+    // opens the first page.
+    bridge.prepareAhead({moduleFile(u"prestige/page/ReputationsView.qml"), moduleFile(u"album/page/AlbumPage.qml"),
+                         moduleFile(u"feedback/CommentSuggestApp.qml"), moduleFile(u"message/home/MessageHomeView.qml")});
 }
 
 void main()

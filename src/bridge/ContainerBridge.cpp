@@ -1,5 +1,6 @@
 #include "ContainerBridge.h"
 
+#include "IdleTurns.h"
 #include "ModuleFiles.h"
 #include "Page.h"
 #include "PageContainer.h"
@@ -36,6 +37,9 @@ void ContainerBridge::setEngine(QQmlEngine *engine)
 {
     if (m_ownsEngine && m_engine != engine)
         delete m_engine;
+    for (const QPointer<QQmlComponent> &component : std::as_const(m_components))
+        delete component.data(); // made with the engine before
+    m_components.clear();
     m_ownsEngine = false;
     m_engine = engine;
     prepareEngine(engine);
@@ -50,6 +54,23 @@ void ContainerBridge::prepareEngine(QQmlEngine *engine)
         engine->addImportPath(importPath);
     // Network pictures (the reputation badges) go through a disk cache.
     DiskCacheNetworkFactory::installOn(engine);
+}
+
+void ContainerBridge::prepareAhead(const QList<QUrl> &sources)
+{
+    std::vector<IdleTurns::Piece> pieces;
+    pieces.emplace_back([this] { engine(); });
+    for (const QUrl &source : sources)
+        pieces.emplace_back([this, source] { componentFor(source); });
+    IdleTurns::start(std::move(pieces), this);
+}
+
+QQmlComponent *ContainerBridge::componentFor(const QUrl &source)
+{
+    QPointer<QQmlComponent> &component = m_components[source];
+    if (!component)
+        component = new QQmlComponent(engine(), source, engine()); // goes with its engine
+    return component;
 }
 
 void ContainerBridge::registerPageBuilders(std::vector<std::pair<QString, PageBuilder>> builders)
@@ -95,11 +116,11 @@ std::unique_ptr<Page> ContainerBridge::buildPage(const QString &pageName, const 
 PageContainer *ContainerBridge::makeContainer(const QString &pageName, const Params &params,
                                               const QString &uniqueId, std::unique_ptr<Page> page)
 {
-    QQmlComponent component(engine(), page->source());
-    QObject *made = component.createWithInitialProperties({{u"page"_qs, QVariant::fromValue(page.get())}});
+    QQmlComponent *component = componentFor(page->source());
+    QObject *made = component->createWithInitialProperties({{u"page"_qs, QVariant::fromValue(page.get())}});
     auto *item = qobject_cast<QQuickItem *>(made);
     if (!item) {
-        for (const auto &error : component.errors())
+        for (const auto &error : component->errors())
             Console::print(error.toString());
         delete made;
         if (!qobject_cast<ErrorPage *>(page.get()))
@@ -167,6 +188,7 @@ void ContainerBridge::shutDown()
             delete container.data();
         }
     }
+    m_components.clear(); // they go with their engine
     if (m_ownsEngine)
         delete m_engine.data();
     m_ownsEngine = false;

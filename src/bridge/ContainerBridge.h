@@ -6,12 +6,14 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
+class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
 
@@ -44,6 +46,11 @@ public:
     [[nodiscard]] QQmlEngine *engine();
     void setEngine(QQmlEngine *engine);
     static void prepareEngine(QQmlEngine *engine);
+
+    // Makes the engine and compiles the QML of `sources` on idle turns after start-up, so the
+    // first open of each page only has to make its items. Opening a page before then does
+    // what is left of it on the spot.
+    void prepareAhead(const QList<QUrl> &sources);
 
     void registerPageBuilders(std::vector<std::pair<QString, PageBuilder>> builders);
     [[nodiscard]] bool hasBuilder(const QString &pageName) const;
@@ -81,8 +88,12 @@ private:
     PageContainer *makeContainer(const QString &pageName, const Params &params, const QString &uniqueId,
                                  std::unique_ptr<Page> page);
 
+    // The compiled QML of a page, made once per engine.
+    QQmlComponent *componentFor(const QUrl &source);
+
     HostBridge *m_host = nullptr;
     QPointer<QQmlEngine> m_engine;
+    QHash<QUrl, QPointer<QQmlComponent>> m_components;
     bool m_ownsEngine = false;
     std::vector<std::pair<QString, PageBuilder>> m_builders;
     RoutePushedObserver m_observer;

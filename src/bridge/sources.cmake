@@ -3,4 +3,5 @@ plivet_part(SOURCES
     Page.h ModuleFiles.h
     PageContainer.h PageContainer.cpp
     ContainerBridge.h ContainerBridge.cpp
+    IdleTurns.h IdleTurns.cpp
     HostCalls.cpp)

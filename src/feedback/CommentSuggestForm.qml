@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls.Basic
 import Plivet
 
 // The form: the title bar, then a body that scrolls as a whole (so the inputs stay reachable
@@ -68,7 +67,8 @@ Item {
                     font: suggestionInput.font
                 }
 
-                // At most ten lines show at once; more scroll inside the input.
+                // At most ten lines show at once; more scroll inside the input, which keeps
+                // its cursor in view.
                 Flickable {
                     id: suggestionScroll
                     x: 1
@@ -76,25 +76,49 @@ Item {
                     width: parent.width - 2
                     height: Math.min(parent.height - 2, 10 * inputMetrics.height + suggestionInput.topPadding
                                      + suggestionInput.bottomPadding)
+                    contentWidth: width
+                    contentHeight: suggestionInput.height
                     clip: true
                     boundsBehavior: Flickable.StopAtBounds
 
-                    TextArea.flickable: TextArea {
+                    function keepInView(r) {
+                        if (contentY > r.y)
+                            contentY = r.y
+                        else if (contentY + height < r.y + r.height)
+                            contentY = r.y + r.height - height
+                    }
+
+                    TextEdit {
                         id: suggestionInput
                         objectName: "suggestionInput"
+                        property string placeholderText: "意见与建议"
+                        property color placeholderTextColor: form.lineColor
+                        // The whole visible box takes taps, however short the text.
+                        width: suggestionScroll.width
+                        height: Math.max(implicitHeight, suggestionScroll.height)
                         padding: 10
-                        leftPadding: 10
-                        rightPadding: 10
-                        topPadding: 10
-                        bottomPadding: 10
-                        wrapMode: TextArea.Wrap
-                        placeholderText: "意见与建议"
-                        placeholderTextColor: form.lineColor
+                        wrapMode: TextEdit.Wrap
+                        selectByMouse: true
                         color: form.inkColor
                         font.pixelSize: 14
-                        background: null
+                        Accessible.role: Accessible.EditableText // a TextEdit says "Client" by itself
                         Accessible.name: placeholderText
                         onTextChanged: form.page.state.suggestionController.text = text
+                        onCursorRectangleChanged: suggestionScroll.keepInView(cursorRectangle)
+
+                        // One padding lower than the first typed line, where the form has
+                        // always shown its hint.
+                        Text {
+                            x: suggestionInput.leftPadding
+                            y: 2 * suggestionInput.topPadding
+                            width: suggestionInput.width - suggestionInput.leftPadding - suggestionInput.rightPadding
+                            text: suggestionInput.placeholderText
+                            font: suggestionInput.font
+                            color: suggestionInput.placeholderTextColor
+                            elide: Text.ElideRight
+                            visible: !suggestionInput.length && !suggestionInput.preeditText
+                            Accessible.ignored: true // the input says it
+                        }
                     }
                 }
             }
@@ -108,9 +132,11 @@ Item {
                 width: parent.width - 2 * form.sideMargin
                 height: 30
 
-                TextField {
+                TextInput {
                     id: contactInput
                     objectName: "contactInput"
+                    property string placeholderText: "联系方式"
+                    property color placeholderTextColor: form.lineColor
                     anchors.fill: parent
                     // Ten at the sides; a 14-size line leaves no room for ten above and below
                     // in a 30-high line, so the text is centred there instead.
@@ -119,13 +145,25 @@ Item {
                     topPadding: 0
                     bottomPadding: 0
                     verticalAlignment: TextInput.AlignVCenter
-                    placeholderText: "联系方式"
-                    placeholderTextColor: form.lineColor
+                    selectByMouse: true
+                    clip: true
                     color: form.inkColor
                     font.pixelSize: 14
-                    background: null
                     Accessible.name: placeholderText
                     onTextChanged: form.page.state.contactController.text = text
+
+                    Text {
+                        x: contactInput.leftPadding
+                        width: contactInput.width - contactInput.leftPadding - contactInput.rightPadding
+                        height: contactInput.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: contactInput.placeholderText
+                        font: contactInput.font
+                        color: contactInput.placeholderTextColor
+                        elide: Text.ElideRight
+                        visible: !contactInput.length && !contactInput.preeditText
+                        Accessible.ignored: true // the input says it
+                    }
                 }
                 Rectangle {
                     anchors.left: parent.left

@@ -1,5 +1,8 @@
 #include "TintedIcon.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 
 namespace plivet {
@@ -13,6 +16,18 @@ QString localPath(const QUrl &url)
     if (url.isLocalFile())
         return url.toLocalFile();
     return {};
+}
+
+// Reads the asset in the format its name gives. Left to guess, the reader loads every
+// image-format plugin of the system to ask each one, which costs more than the whole page.
+QImage readAsset(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QImageReader reader(&file, QFileInfo(path).suffix().toLower().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
 }
 
 } // namespace
@@ -29,7 +44,7 @@ void TintedIcon::setSource(const QUrl &source)
         return;
     m_source = source;
     const QString path = localPath(source);
-    m_mask = path.isEmpty() ? QImage() : QImage(path);
+    m_mask = path.isEmpty() ? QImage() : readAsset(path);
     if (!m_mask.isNull()) {
         m_mask = m_mask.convertToFormat(QImage::Format_ARGB32_Premultiplied);
         setImplicitSize(m_mask.width() / 2.0, m_mask.height() / 2.0); // assets are drawn at 2x

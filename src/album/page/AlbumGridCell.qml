@@ -36,26 +36,29 @@ Item {
     Accessible.onPressAction: if (cell.kind !== AlbumGridModel.NoPath) cell.tapped()
     Accessible.onToggleAction: if (cell.isPicture) cell.tapped()
 
-    Rectangle {
-        objectName: "cameraTile"
+    // The camera tiles are two cells of thousands: only they make the tile with its text.
+    Loader {
         anchors.fill: parent
-        visible: cell.isCamera
-        color: cell.kind === AlbumGridModel.NativeCamera ? "#FFEB3B" : "#FF9800"
+        active: cell.isCamera
+        sourceComponent: Rectangle {
+            objectName: "cameraTile"
+            color: cell.kind === AlbumGridModel.NativeCamera ? "#FFEB3B" : "#FF9800"
 
-        Column {
-            anchors.centerIn: parent
-            spacing: 5
-            AlbumCameraIcon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                size: 32
-                color: "#DE000000"
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                Accessible.ignored: true // the tile says it
-                text: cell.kind === AlbumGridModel.NativeCamera ? "本地相机" : "AI相机"
-                font.pixelSize: 14
-                color: "#DE000000"
+            Column {
+                anchors.centerIn: parent
+                spacing: 5
+                AlbumCameraIcon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 32
+                    color: "#DE000000"
+                }
+                Text {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    Accessible.ignored: true // the tile says it
+                    text: cell.kind === AlbumGridModel.NativeCamera ? "本地相机" : "AI相机"
+                    font.pixelSize: 14
+                    color: "#DE000000"
+                }
             }
         }
     }
@@ -110,17 +113,19 @@ Item {
         }
     }
 
-    Rectangle {
+    Loader {
         anchors { fill: parent; margins: 2 }
-        radius: 3
-        visible: cell.kind === AlbumGridModel.NoPath
-        color: "#F4F4F4"
+        active: cell.kind === AlbumGridModel.NoPath
+        sourceComponent: Rectangle {
+            radius: 3
+            color: "#F4F4F4"
 
-        AlbumPhotoIcon {
-            objectName: "noPathIcon"
-            anchors.centerIn: parent
-            size: 20
-            color: "#BDBDBD"
+            AlbumPhotoIcon {
+                objectName: "noPathIcon"
+                anchors.centerIn: parent
+                size: 20
+                color: "#BDBDBD"
+            }
         }
     }
 

@@ -1,4 +1,5 @@
 #include "Console.h"
+#include "ConsoleOutput.h"
 
 #include <cstdio>
 #include <utility>
@@ -7,14 +8,16 @@ namespace plivet {
 
 namespace {
 Console::LineReceiver g_receiver = nullptr;
+std::FILE *g_output = nullptr; // standard output
 }
 
 void Console::print(const QString &line)
 {
+    std::FILE *out = g_output ? g_output : stdout;
     const QByteArray bytes = line.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), out);
+    std::fputc('\n', out);
+    std::fflush(out);
     if (g_receiver)
         g_receiver(line);
 }
@@ -22,6 +25,12 @@ void Console::print(const QString &line)
 Console::LineReceiver Console::setLineReceiver(LineReceiver receiver)
 {
     return std::exchange(g_receiver, receiver);
+}
+
+std::FILE *setConsoleOutput(std::FILE *out)
+{
+    std::FILE *previous = std::exchange(g_output, out);
+    return previous ? previous : stdout;
 }
 
 } // namespace plivet

@@ -81,12 +81,12 @@ void ReplyWatchdog::update(bool progress)
     const Phase phase = derivedPhase();
     if (phase == Phase::Done)
         return;
-    if (phase != m_phase) {
-        m_phase = phase;
-        progress = true;
-    }
-    if (!progress)
+    if (phase == m_phase) {
+        if (progress)
+            m_sinceProgress.start(); // the running timer looks at this when it fires
         return;
+    }
+    m_phase = phase;
     switch (phase) {
     case Phase::Connecting:
         arm(m_limits.connect);
@@ -105,6 +105,8 @@ void ReplyWatchdog::update(bool progress)
 
 void ReplyWatchdog::arm(milliseconds limit)
 {
+    m_armedLimit = limit;
+    m_sinceProgress.start();
     if (limit.count() > 0)
         m_timer.start(limit);
     else
@@ -113,6 +115,13 @@ void ReplyWatchdog::arm(milliseconds limit)
 
 void ReplyWatchdog::onTimeout()
 {
+    if (m_phase != Phase::Done && m_phase != Phase::Queued) {
+        const milliseconds left = m_armedLimit - milliseconds(m_sinceProgress.elapsed());
+        if (left.count() > 0) { // there was progress since the timer was started
+            m_timer.start(left);
+            return;
+        }
+    }
     switch (m_phase) {
     case Phase::Queued:
         abortWith(ClientErrorKind::connectTimeout,

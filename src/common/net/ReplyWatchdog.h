@@ -2,6 +2,7 @@
 
 #include "ClientError.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -21,8 +22,10 @@ struct TimeoutLimits
 };
 
 // Tells a reply's connect, send and receive time-outs apart. QNetworkAccessManager's own
-// transfer time-out reports all three alike, so one precise single-shot timer is re-armed
-// for the phase the reply is in; when it fires, the reason is recorded and the reply aborted.
+// transfer time-out reports all three alike, so one precise single-shot timer is armed for
+// the phase the reply is in; when it fires, the reason is recorded and the reply aborted.
+// Progress within a phase only notes the time (a large answer brings hundreds of chunks):
+// the timer, when it fires, waits on for what is left of the limit since the last progress.
 // The reply's signals arrive queued from the HTTP thread in varying order, so the phase is
 // derived from flags rather than from the last signal.
 class ReplyWatchdog : public QObject
@@ -59,6 +62,8 @@ private:
     bool m_done = false;
     Phase m_phase = Phase::Queued;
     QTimer m_timer;
+    QElapsedTimer m_sinceProgress;
+    std::chrono::milliseconds m_armedLimit{0};
     std::optional<ClientErrorKind> m_abortKind;
     QString m_abortMessage;
 };

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Shapes
+import Plivet
 
 // The module's busy mark: a turning three-quarter ring. Screens pick its size, line width,
 // colour and pace; it turns while it is visible unless told otherwise.
@@ -15,23 +15,18 @@ Item {
     implicitWidth: radius * 2 + lineWidth
     implicitHeight: implicitWidth
 
-    Shape {
+    VectorIcon {
         anchors.fill: parent
-        antialiasing: true
 
-        ShapePath {
+        // From three o'clock, three quarters round clockwise.
+        IconPath {
+            readonly property real cx: arc.width / 2
+            readonly property real cy: arc.height / 2
             strokeColor: arc.color
             strokeWidth: arc.lineWidth
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc {
-                centerX: arc.width / 2
-                centerY: arc.height / 2
-                radiusX: arc.radius
-                radiusY: arc.radius
-                startAngle: 0
-                sweepAngle: 270
-            }
+            capStyle: Qt.RoundCap
+            d: "M " + (cx + arc.radius) + " " + cy + " A " + arc.radius + " " + arc.radius + " 0 1 1 "
+               + cx + " " + (cy - arc.radius)
         }
 
         RotationAnimator on rotation {

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Plivet
 
 // The water-drop header: while the finger pulls, a drop hangs from the top and stretches
@@ -33,7 +32,7 @@ Item {
     Accessible.name: header.controller.headerText
     Accessible.ignored: !visible || headerState === RefreshController.HeaderState.Idle
 
-    Shape {
+    VectorIcon {
         id: drop
         Accessible.ignored: true
         objectName: "pullDrop"
@@ -43,52 +42,32 @@ Item {
         scale: Math.min(1, header.height / (header.upperY + header.baseRadius + 4))
         opacity: scale
         transformOrigin: Item.Top
-        ShapePath {
+
+        // Upper bulb over the top, down the right flank, lower bulb round the bottom, back up.
+        IconPath {
+            readonly property real cx: header.centreX
+            readonly property real ur: header.upperRadius
+            readonly property real lr: header.lowerRadius
+            readonly property real uy: header.upperY
+            readonly property real ly: header.lowerY
+            readonly property real s: header.stretchLength
             fillColor: header.color
-            strokeColor: "transparent"
-            startX: header.centreX - header.upperRadius
-            startY: header.upperY
-            PathArc {
-                x: header.centreX + header.upperRadius
-                y: header.upperY
-                radiusX: header.upperRadius
-                radiusY: header.upperRadius
-            }
-            PathCubic {
-                x: header.centreX + header.lowerRadius
-                y: header.lowerY
-                control1X: header.centreX + header.upperRadius
-                control1Y: header.upperY + header.stretchLength * 0.35
-                control2X: header.centreX + header.lowerRadius
-                control2Y: header.lowerY - header.stretchLength * 0.45
-            }
-            PathArc {
-                x: header.centreX - header.lowerRadius
-                y: header.lowerY
-                radiusX: header.lowerRadius
-                radiusY: header.lowerRadius
-            }
-            PathCubic {
-                x: header.centreX - header.upperRadius
-                y: header.upperY
-                control1X: header.centreX - header.lowerRadius
-                control1Y: header.lowerY - header.stretchLength * 0.45
-                control2X: header.centreX - header.upperRadius
-                control2Y: header.upperY + header.stretchLength * 0.35
-            }
+            d: "M " + (cx - ur) + " " + uy
+               + " A " + ur + " " + ur + " 0 0 1 " + (cx + ur) + " " + uy
+               + " C " + (cx + ur) + " " + (uy + s * 0.35) + " " + (cx + lr) + " " + (ly - s * 0.45)
+               + " " + (cx + lr) + " " + ly
+               + " A " + lr + " " + lr + " 0 0 1 " + (cx - lr) + " " + ly
+               + " C " + (cx - lr) + " " + (ly - s * 0.45) + " " + (cx - ur) + " " + (uy + s * 0.35)
+               + " " + (cx - ur) + " " + uy
         }
         // A highlight on the upper bulb.
-        ShapePath {
+        IconPath {
+            readonly property real r: header.upperRadius * 0.22
+            readonly property real hx: header.centreX - header.upperRadius * 0.35
+            readonly property real hy: header.upperY - header.upperRadius * 0.35
             fillColor: Qt.rgba(1, 1, 1, 0.55)
-            strokeColor: "transparent"
-            PathAngleArc {
-                centerX: header.centreX - header.upperRadius * 0.35
-                centerY: header.upperY - header.upperRadius * 0.35
-                radiusX: header.upperRadius * 0.22
-                radiusY: header.upperRadius * 0.22
-                startAngle: 0
-                sweepAngle: 360
-            }
+            d: "M " + (hx + r) + " " + hy + " A " + r + " " + r + " 0 1 1 " + (hx - r) + " " + hy
+               + " A " + r + " " + r + " 0 1 1 " + (hx + r) + " " + hy + " Z"
         }
     }
 
@@ -108,7 +87,7 @@ Item {
     }
 
     // A cross in a ring: the refresh failed.
-    Shape {
+    VectorIcon {
         objectName: "pullFailedMark"
         Accessible.ignored: true
         visible: header.headerState === RefreshController.HeaderState.Failed
@@ -116,20 +95,15 @@ Item {
         y: header.upperY - height / 2
         width: 20
         height: 20
-        ShapePath {
+        IconPath {
             strokeColor: header.failedColor
             strokeWidth: 2
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            PathAngleArc { centerX: 10; centerY: 10; radiusX: 9; radiusY: 9; startAngle: 0; sweepAngle: 360 }
-            PathMove { x: 6.5; y: 6.5 }
-            PathLine { x: 13.5; y: 13.5 }
-            PathMove { x: 13.5; y: 6.5 }
-            PathLine { x: 6.5; y: 13.5 }
+            capStyle: Qt.RoundCap
+            d: "M19 10 A9 9 0 1 1 1 10 A9 9 0 1 1 19 10 M6.5 6.5 L13.5 13.5 M13.5 6.5 L6.5 13.5"
         }
     }
 
-    Shape {
+    VectorIcon {
         objectName: "pullDoneMark"
         Accessible.ignored: true
         visible: header.headerState === RefreshController.HeaderState.Completed
@@ -137,15 +111,12 @@ Item {
         y: header.upperY - 6
         width: 16
         height: 12
-        ShapePath {
+        IconPath {
             strokeColor: header.color
             strokeWidth: 2.5
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
-            joinStyle: ShapePath.RoundJoin
-            startX: 1; startY: 6
-            PathLine { x: 6; y: 11 }
-            PathLine { x: 15; y: 1 }
+            capStyle: Qt.RoundCap
+            joinStyle: Qt.RoundJoin
+            d: "M1 6 L6 11 L15 1"
         }
     }
 

@@ -1,3 +1,3 @@
-plivet_part(SOURCES RefreshController.h RefreshController.cpp DeviceMetrics.h DeviceMetrics.cpp
+plivet_part(SOURCES RefreshController.h RefreshController.cpp DeviceMetrics.h DeviceMetrics.cpp VectorIcon.h VectorIcon.cpp
             QML PullToRefresh.qml WaterDropHeader.qml LoadMoreFooter.qml BusyArc.qml
             TitleBar.qml TitleBarButton.qml PlainText.qml)

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Shapes
 import Plivet
 
 // A sender's round avatar: the picture from the network (through the module's disk cache), or
@@ -48,17 +47,14 @@ Item {
         Accessible.ignored: true
     }
 
-    Shape {
+    VectorIcon {
         anchors.fill: parent
         visible: picture.visible
         Accessible.ignored: true
-        ShapePath {
+        IconPath {
             fillColor: avatar.backgroundColor
-            strokeColor: "transparent"
-            fillRule: ShapePath.OddEvenFill
-            PathSvg {
-                path: "M 0 0 L 44 0 L 44 44 L 0 44 Z M 22 0 A 22 22 0 1 0 22 44 A 22 22 0 1 0 22 0 Z"
-            }
+            fillRule: Qt.OddEvenFill
+            d: "M 0 0 L 44 0 L 44 44 L 0 44 Z M 22 0 A 22 22 0 1 0 22 44 A 22 22 0 1 0 22 0 Z"
         }
     }
 }

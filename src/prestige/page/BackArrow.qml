@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Shapes
+import Plivet
 
 // A left-pointing arrow icon, drawn on a 24-unit grid and scaled to its size.
 Item {
@@ -11,17 +11,13 @@ Item {
     implicitWidth: 30
     implicitHeight: 30
 
-    Shape {
-        width: 24
-        height: 24
-        scale: icon.width / 24
-        transformOrigin: Item.TopLeft
-        antialiasing: true
+    VectorIcon {
+        anchors.fill: parent
+        viewSize: 24
 
-        ShapePath {
+        IconPath {
             fillColor: icon.color
-            strokeColor: "transparent"
-            PathSvg { path: "M20 11H7.83l5.59-5.59L12 4l-8 8 8 8 1.41-1.41L7.83 13H20v-2z" }
+            d: "M20 11H7.83l5.59-5.59L12 4l-8 8 8 8 1.41-1.41L7.83 13H20v-2z"
         }
     }
 }
