@@ -69,6 +69,7 @@ struct Container
     // outlives the container itself.
     explicit Container(bool manualClock = true)
     {
+        engine.addImportPath(u"qrc:/"_qs); // where the module's qmldir is embedded: ToastBox uses its files
         QQmlComponent component(&engine);
         component.setData(kContainerQml, QUrl(u"qrc:/tst_toast/Container.qml"_qs));
         root = qobject_cast<QQuickItem *>(component.create());
