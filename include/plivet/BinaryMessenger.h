@@ -1,5 +1,7 @@
 #pragma once
 
+#include <plivet/Export.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -15,7 +17,7 @@ namespace plivet {
 // of the event loop, never inside send() or inside the handler's own reply call. An empty
 // reply means that nobody answered (no handler for the channel, or the handler does not
 // implement the request). A handler may replace or remove itself while it runs.
-class BinaryMessenger
+class PLIVET_EXPORT BinaryMessenger
 {
 public:
     using ReplyCallback = std::function<void(const QByteArray &reply)>;
@@ -32,8 +34,10 @@ public:
     // this is an in-process link with nothing on the far side, so every request fails as a
     // missing plugin.
     static BinaryMessenger &defaultMessenger();
-    // The host calls this once at start-up; the messenger must outlive every channel use.
-    // nullptr restores the built-in messenger.
+    // The host calls this once at start-up. The messenger must stay alive until the
+    // application's event loop has ended (pages are disposed then, and the album's event
+    // subscription sends its cancel through the messenger it started on). Replace it, or
+    // restore the built-in one with nullptr, only while no page is open.
     static void setDefaultMessenger(BinaryMessenger *messenger);
 };
 
