@@ -1,1 +1,2 @@
 plivet_add_test(tst_host_calls SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_host_calls.cpp)
+plivet_add_test(tst_host_contract SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_host_contract.cpp)
