@@ -17,5 +17,8 @@ configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/PlivetConfig.cmake.in
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/PlivetConfigVersion.cmake
     VERSION ${PROJECT_VERSION}
     COMPATIBILITY SameMajorVersion)
+# PlivetJsonAbi.cmake: the package config checks a host's nlohmann_json against the one
+# recorded in it (see there).
 install(FILES ${PROJECT_BINARY_DIR}/PlivetConfig.cmake ${PROJECT_BINARY_DIR}/PlivetConfigVersion.cmake
+    ${PROJECT_SOURCE_DIR}/cmake/PlivetJsonAbi.cmake
     DESTINATION ${PLIVET_CMAKE_DIR})

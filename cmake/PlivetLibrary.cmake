@@ -2,21 +2,20 @@
 # register when the library loads; its QML, compiled QML and qmldir are resources inside
 # it), so a host links Plivet::Core and nothing else: no QML plugin, no files beside it.
 # Every source folder describes its own files in a sources.cmake (see PlivetParts.cmake).
+#
+# The sources are compiled once, with hidden visibility, into the static library
+# plivetmodule (never installed). The shared library is that archive linked whole: only what
+# the public headers mark with PLIVET_EXPORT (<plivet/Export.h>) leaves it. The project's own
+# tests, tools and benchmarks link the archive itself (plivet_internal), so they reach the
+# internals without any internal class being exported.
 include(GNUInstallDirs)
+include(${CMAKE_CURRENT_LIST_DIR}/PlivetJsonAbi.cmake)
 
 # No path of the build machine in what is installed (debug info, file names in messages).
 # Set for the whole directory, so the object libraries Qt generates for the QML module get it too.
 add_compile_options(
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}=plivet
     -ffile-prefix-map=${PROJECT_BINARY_DIR}=plivet-build)
-
-qt_add_library(plivetcore SHARED)
-add_library(Plivet::Core ALIAS plivetcore)
-set_target_properties(plivetcore PROPERTIES
-    EXPORT_NAME Core
-    OUTPUT_NAME plivet
-    VERSION ${PROJECT_VERSION}
-    SOVERSION ${PROJECT_VERSION_MAJOR})
 
 file(GLOB_RECURSE PLIVET_PART_FILES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/*/sources.cmake
@@ -27,11 +26,22 @@ foreach(part IN LISTS PLIVET_PART_FILES)
 endforeach()
 
 configure_file(${PROJECT_SOURCE_DIR}/cmake/Version.h.in ${PROJECT_BINARY_DIR}/include/plivet/Version.h @ONLY)
+plivet_record_json_abi(${PROJECT_BINARY_DIR}/include/plivet/JsonAbi.h)
 file(GLOB PLIVET_PUBLIC_HEADERS CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/include/plivet/*.h)
-list(APPEND PLIVET_PUBLIC_HEADERS ${PROJECT_BINARY_DIR}/include/plivet/Version.h)
+list(APPEND PLIVET_PUBLIC_HEADERS
+    ${PROJECT_BINARY_DIR}/include/plivet/Version.h
+    ${PROJECT_BINARY_DIR}/include/plivet/JsonAbi.h)
 
-target_sources(plivetcore PRIVATE ${PLIVET_SOURCES} ${PLIVET_PUBLIC_HEADERS})
-qt_add_qml_module(plivetcore
+# Hidden by default for every target made in this block, the object libraries of the QML
+# module's compiled QML and resources included.
+block(SCOPE_FOR VARIABLES)
+set(CMAKE_CXX_VISIBILITY_PRESET hidden)
+set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+qt_add_library(plivetmodule STATIC)
+target_sources(plivetmodule PRIVATE ${PLIVET_SOURCES} ${PLIVET_PUBLIC_HEADERS})
+qt_add_qml_module(plivetmodule
     URI Plivet
     VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
     NO_PLUGIN
@@ -42,22 +52,47 @@ qt_add_qml_module(plivetcore
 
 # What a host compiles against is include/plivet and nothing else. The folders of the
 # sources stay private: Qt's generated type registration includes each QML_ELEMENT header
-# by its bare name, so they are on the library's own include path.
-target_include_directories(plivetcore
+# by its bare name, so they are on the module's own include path.
+target_include_directories(plivetmodule
     PUBLIC
-        $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
-        $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
-        $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+        ${PROJECT_SOURCE_DIR}/include
+        ${PROJECT_BINARY_DIR}/include
     PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR} ${PLIVET_INCLUDE_DIRS})
-target_compile_definitions(plivetcore PRIVATE PLIVET_API_BASE_DEFAULT="${PLIVET_API_BASE}")
-# Public headers name QString, QQuickItem (declared) and nlohmann::ordered_json.
-target_link_libraries(plivetcore
+# PLIVET_BUILDING_LIBRARY: <plivet/Export.h> marks the public API for export, not import.
+target_compile_definitions(plivetmodule PRIVATE
+    PLIVET_BUILDING_LIBRARY
+    PLIVET_API_BASE_DEFAULT="${PLIVET_API_BASE}")
+target_link_libraries(plivetmodule
     PUBLIC Qt6::Core Qt6::Gui Qt6::Quick nlohmann_json::nlohmann_json
     PRIVATE Qt6::Network Qt6::Qml Qt6::QuickControls2 QCoro6::Core QCoro6::Network)
 
-# The project's own tests, tools and benchmarks also reach the private headers. This
-# target is never installed or exported.
+# The installed library: the archive linked whole. Its dependencies that no public header
+# names stay private, so the exported target asks a host only for Qt and nlohmann_json.
+qt_add_library(plivetcore SHARED ${PLIVET_PUBLIC_HEADERS})
+add_library(Plivet::Core ALIAS plivetcore)
+set_target_properties(plivetcore PROPERTIES
+    EXPORT_NAME Core
+    OUTPUT_NAME plivet
+    VERSION ${PROJECT_VERSION}
+    SOVERSION ${PROJECT_VERSION_MAJOR})
+target_link_libraries(plivetcore PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,plivetmodule>")
+target_link_options(plivetcore PRIVATE "LINKER:--version-script=${PROJECT_SOURCE_DIR}/cmake/PlivetExports.map")
+set_property(TARGET plivetcore APPEND PROPERTY LINK_DEPENDS ${PROJECT_SOURCE_DIR}/cmake/PlivetExports.map)
+target_include_directories(plivetcore PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>
+    $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
+# Public headers name QString, QByteArray, QQuickItem (declared) and nlohmann::ordered_json.
+target_link_libraries(plivetcore PUBLIC Qt6::Core Qt6::Gui Qt6::Quick nlohmann_json::nlohmann_json)
+
+endblock()
+
+# The project's own tests, tools and benchmarks reach the private headers and link the
+# archive (never the shared library, so no code exists twice in one process). Qt's type
+# registration lives in an archive member that nothing references; it is pulled in by name.
+# This target is never installed or exported.
 add_library(plivet_internal INTERFACE)
 target_include_directories(plivet_internal INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR} ${PLIVET_INCLUDE_DIRS})
-target_link_libraries(plivet_internal INTERFACE plivetcore
+target_link_libraries(plivet_internal INTERFACE plivetmodule
     Qt6::Network Qt6::Qml Qt6::QuickControls2 QCoro6::Core QCoro6::Network)
+target_link_options(plivet_internal INTERFACE "LINKER:--undefined=_Z25qml_register_types_Plivetv")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <plivet/Export.h>
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,7 +24,7 @@ namespace plivet {
 // buffer and reuse the buffer as soon as the reply call returns: the module keeps its own
 // copy of such bytes (a scan reply, for the album page's whole life), and shares bytes that
 // own their memory without copying them.
-class BinaryMessenger
+class PLIVET_EXPORT BinaryMessenger
 {
 public:
     using ReplyCallback = std::function<void(const QByteArray &reply)>;
@@ -39,8 +41,10 @@ public:
     // this is an in-process link with nothing on the far side, so every request fails as a
     // missing plugin.
     static BinaryMessenger &defaultMessenger();
-    // The host calls this once at start-up; the messenger must outlive every channel use.
-    // nullptr restores the built-in messenger.
+    // The host calls this once at start-up. The messenger must stay alive until the
+    // application's event loop has ended (pages are disposed then, and the album's event
+    // subscription sends its cancel through the messenger it started on). Replace it, or
+    // restore the built-in one with nullptr, only while no page is open.
     static void setDefaultMessenger(BinaryMessenger *messenger);
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <plivet/Export.h>
 #include <plivet/Params.h>
 
 #include <QString>
@@ -14,7 +15,7 @@ namespace plivet {
 // What the host says it is showing when the module asks for the start page.
 struct StartPageInfo
 {
-    QString pageName;
+    QString pageName; // the route: "prestige", "album", "comment_suggest" or "message_home"
     Params params;
     QString uniqueId;
 };
@@ -22,22 +23,27 @@ struct StartPageInfo
 // The host's half of the page-container bridge. A host implements it and hands it to
 // plivet::setHostBridge before plivet::main(); the module never talks to the host any other
 // way. Every call arrives on the UI thread.
-class HostBridge
+class PLIVET_EXPORT HostBridge
 {
 public:
     virtual ~HostBridge() = default;
 
     // Answers (now or later, on the UI thread) which page the host is already showing, if any.
+    // A named page is opened exactly as plivet::openPage would open it (showContainer follows,
+    // the id is then open until the host releases it). Only the first call of `answer` counts;
+    // later calls, and calls after the application's event loop has ended, are ignored.
     virtual void queryStartPage(std::function<void(std::optional<StartPageInfo>)> answer) = 0;
 
-    // Puts a freshly built container on screen: parent `container` into the host's scene and
-    // keep it sized to the native container. The module keeps owning the item until the host
-    // calls plivet::releaseContainer(uniqueId).
+    // Puts a freshly built container on screen: parent `container` into the host's scene
+    // (setParentItem) and keep it sized to the native container. The item belongs to the
+    // module for its whole life: the host never deletes it nor gives it a QObject parent.
+    // plivet::releaseContainer(uniqueId) takes it out of the scene and frees it.
     virtual void showContainer(QQuickItem *container, const QString &uniqueId, const QString &pageName) = 0;
 
     // The page asks to be closed: take the native container off screen (with its animation),
     // then call plivet::releaseContainer(uniqueId). `result` is what the page's last pop
     // handed over; a plain close has none. May be called more than once for one container.
+    // `params` is the very object the host passed to openPage (the same pointer).
     virtual void closeContainer(const QString &uniqueId, const QString &pageName, const Params &params,
                                 const std::optional<QString> &result) = 0;
 

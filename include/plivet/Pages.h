@@ -1,5 +1,6 @@
 #pragma once
 
+#include <plivet/Export.h>
 #include <plivet/Params.h>
 
 #include <QString>
@@ -15,16 +16,20 @@ class HostBridge;
 
 // Hands the module the host's half of the bridge; call it before plivet::main(). The host
 // keeps ownership and keeps it alive for the life of the process.
-void setHostBridge(HostBridge *host);
+PLIVET_EXPORT void setHostBridge(HostBridge *host);
 
-// Builds the page of `pageName` with `params` in a new container, hands it to the host's
-// showContainer and returns it. Returns nullptr when no route has that exact name, and when
+// Builds the page of `pageName` (the route) with `params` in a new container, hands it to the
+// host's showContainer and returns it. Returns nullptr when no route has that exact name, and when
 // `uniqueId` names a container that is still open (the open page is left alone; release it
 // before reusing its id). A page whose parameters have the wrong types opens as an error page.
-QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId);
+// The module keeps `params` itself, never changes it and may read it while the page is open:
+// treat it as read-only from here on.
+PLIVET_EXPORT QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId);
 
-// The host has taken the container off screen: the page is disposed and its items freed on a
-// later turn. Unknown or already released ids are ignored.
-void releaseContainer(const QString &uniqueId);
+// The host has taken the container off screen: the page is disposed and the item taken out of
+// the host's scene at once, and the item is freed on a later turn of whichever event loop runs
+// next (a nested one included). The host's window may go at any time after this returns.
+// Unknown or already released ids are ignored.
+PLIVET_EXPORT void releaseContainer(const QString &uniqueId);
 
 } // namespace plivet

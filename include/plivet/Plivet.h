@@ -4,8 +4,10 @@
 #include <plivet/ApiSettings.h>
 #include <plivet/BinaryMessenger.h>
 #include <plivet/Entry.h>
+#include <plivet/Export.h>
 #include <plivet/HostBridge.h>
 #include <plivet/Pages.h>
 #include <plivet/Params.h>
+#include <plivet/JsonAbi.h>
 #include <plivet/Platform.h>
 #include <plivet/Version.h>

@@ -27,8 +27,7 @@ QQmlEngine *ContainerBridge::engine()
         m_engine = new QQmlEngine(this);
         m_ownsEngine = true;
         prepareEngine(m_engine);
-        if (auto *app = QCoreApplication::instance())
-            connect(app, &QCoreApplication::aboutToQuit, this, &ContainerBridge::shutDown, Qt::UniqueConnection);
+        followApplicationEnd();
     }
     return m_engine;
 }
@@ -84,12 +83,29 @@ bool ContainerBridge::hasBuilder(const QString &pageName) const
     return std::any_of(m_builders.begin(), m_builders.end(), [&](const auto &e) { return e.first == pageName; });
 }
 
+void ContainerBridge::followApplicationEnd()
+{
+    if (auto *app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, this, &ContainerBridge::shutDown, Qt::UniqueConnection);
+}
+
 void ContainerBridge::openStartPage()
 {
     if (!m_host)
         return;
+    followApplicationEnd();
+    // Only the first answer counts, and only while the event loop that asked runs: a second
+    // answer would open a second page the host never asked for, and a late one a page after
+    // everything was freed at the end of the loop.
+    auto pending = std::make_shared<bool>(true);
+    m_startAnswerPending = pending;
     QPointer<ContainerBridge> self(this);
-    m_host->queryStartPage([self](std::optional<StartPageInfo> start) {
+    m_host->queryStartPage([self, pending](std::optional<StartPageInfo> start) {
+        if (!*pending) {
+            Console::print(u"queryStartPage: answered already or after the event loop ended; the answer is ignored"_qs);
+            return;
+        }
+        *pending = false;
         if (self && start)
             self->openPage(start->pageName, start->params, start->uniqueId);
     });
@@ -179,6 +195,8 @@ void ContainerBridge::releaseContainer(const QString &uniqueId)
 
 void ContainerBridge::shutDown()
 {
+    if (m_startAnswerPending)
+        *m_startAnswerPending = false;
     const QList<QPointer<PageContainer>> open = m_containers.values();
     m_containers.clear();
     m_results.clear();

@@ -58,7 +58,8 @@ public:
     // Installed by the root application object: called after each page is pushed.
     void setRoutePushedObserver(RoutePushedObserver observer) { m_observer = std::move(observer); }
 
-    // Asks the host which page it shows and opens it when it names one; does not wait.
+    // Asks the host which page it shows and opens it when it names one, as openPage would;
+    // does not wait. Only the first answer counts, and none after the event loop has ended.
     void openStartPage();
 
     // Builds the page for `pageName` in a new container and hands it to the host. Returns
@@ -84,6 +85,7 @@ private:
     ContainerBridge() = default;
     void requestClose(PageContainer *container, const std::optional<QString> &result);
     void offerTitle(const PageContainer *container);
+    void followApplicationEnd();
     std::unique_ptr<Page> buildPage(const QString &pageName, const Params &params, const QString &uniqueId);
     PageContainer *makeContainer(const QString &pageName, const Params &params, const QString &uniqueId,
                                  std::unique_ptr<Page> page);
@@ -99,6 +101,7 @@ private:
     RoutePushedObserver m_observer;
     QHash<QString, QPointer<PageContainer>> m_containers;
     QHash<QString, PendingResult> m_results;
+    std::shared_ptr<bool> m_startAnswerPending; // shared with the host's answer callback
 };
 
 // A container's page navigator. Every container of this module holds one page, so the last

@@ -1,6 +1,7 @@
 #include "PageContainer.h"
 
 #include "Page.h"
+#include "ViewContract.h"
 
 #include <QMetaMethod>
 
@@ -31,7 +32,7 @@ void PageContainer::followTitle()
     if (!m_pageItem)
         return;
     const QMetaObject *meta = m_pageItem->metaObject();
-    const int index = meta->indexOfProperty("title");
+    const int index = meta->indexOfProperty(kViewTitle);
     if (index < 0 || !meta->property(index).hasNotifySignal())
         return;
     const QMetaMethod changed = QMetaMethod::fromSignal(&PageContainer::titleChanged);
@@ -40,7 +41,7 @@ void PageContainer::followTitle()
 
 QString PageContainer::title() const
 {
-    return m_pageItem ? m_pageItem->property("title").toString() : QString();
+    return m_pageItem ? m_pageItem->property(kViewTitle).toString() : QString();
 }
 
 PageContainer::~PageContainer()

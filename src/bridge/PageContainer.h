@@ -27,7 +27,7 @@ public:
     [[nodiscard]] Page *page() const { return m_page; }
     [[nodiscard]] QQuickItem *pageItem() const { return m_pageItem; }
     [[nodiscard]] OverlayLayer *overlay() const { return m_overlay; }
-    // The page's title: its view's `title` property, empty when the view has none.
+    // The page's title: its view's kViewTitle property, empty when the view has none.
     [[nodiscard]] QString title() const;
 
     // The container that holds `context`, or nullptr.

@@ -1,6 +1,6 @@
 plivet_part(SOURCES
     OverlayLayer.h OverlayLayer.cpp
-    Page.h ModuleFiles.h
+    Page.h ModuleFiles.h ViewContract.h
     PageContainer.h PageContainer.cpp
     ContainerBridge.h ContainerBridge.cpp
     IdleTurns.h IdleTurns.cpp

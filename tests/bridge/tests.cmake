@@ -1,2 +1,3 @@
 plivet_add_test(tst_host_calls SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_host_calls.cpp)
 plivet_add_test(tst_idle_turns SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_idle_turns.cpp)
+plivet_add_test(tst_host_contract SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_host_contract.cpp)

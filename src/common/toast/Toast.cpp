@@ -5,6 +5,7 @@
 #include "ToastView.h"
 #include "bridge/ModuleFiles.h"
 #include "bridge/OverlayLayer.h"
+#include "bridge/ViewContract.h"
 #include "common/console/Console.h"
 
 #include <QAccessible>
@@ -32,7 +33,7 @@ QQmlEngine *engineAbove(QQuickItem *item)
 std::optional<int> themeTextSizeAbove(const QQuickItem *item)
 {
     for (; item; item = item->parentItem()) {
-        if (const QVariant size = item->property("bodyTextSize"); size.isValid())
+        if (const QVariant size = item->property(kViewBodyTextSize); size.isValid())
             return size.toInt();
     }
     return std::nullopt;

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QtCore/qcompilerdetection.h>
+
+// Marks the library's public API. The library is built with hidden visibility: what this
+// macro does not mark stays inside it.
+#if defined(PLIVET_BUILDING_LIBRARY)
+#    define PLIVET_EXPORT Q_DECL_EXPORT
+#else
+#    define PLIVET_EXPORT Q_DECL_IMPORT
+#endif
