@@ -108,7 +108,7 @@ Item {
 
                         // One padding lower than the first typed line, where the form has
                         // always shown its hint.
-                        Text {
+                        PlainText {
                             x: suggestionInput.leftPadding
                             y: 2 * suggestionInput.topPadding
                             width: suggestionInput.width - suggestionInput.leftPadding - suggestionInput.rightPadding
@@ -152,7 +152,7 @@ Item {
                     Accessible.name: placeholderText
                     onTextChanged: form.page.state.contactController.text = text
 
-                    Text {
+                    PlainText {
                         x: contactInput.leftPadding
                         width: contactInput.width - contactInput.leftPadding - contactInput.rightPadding
                         height: contactInput.height
