@@ -2,48 +2,114 @@
 
 #include "plugin/ScanImageConversion.h"
 
+#include "common/async/Errors.h"
+
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <QObject>
 #include <QThreadPool>
 
 #include <coroutine>
 #include <exception>
 #include <memory>
+#include <mutex>
 
 namespace plivet {
 
 namespace {
 
-struct Outcome
+class ReadHandOff;
+
+// What the pool thread and the UI thread share. The pool thread writes the outcome before it
+// posts the hand-off, and reads `receiver` only under the lock.
+struct SharedRead
 {
     std::optional<ScanImageMap> images;
     std::exception_ptr error;
+    std::mutex mutex;
+    ReadHandOff *receiver = nullptr; // guarded by mutex; null once the receiver is going away
+    bool abandoned = false;          // UI thread only
+};
+
+// The waiting coroutine's receiver on the UI thread, made there when the read starts. The
+// pool thread posts the resume to it; it is a child of the application object, so when the
+// application goes away before the resume is delivered (its event loop has ended) the receiver
+// resumes the coroutine itself, with a failure nobody will see, so that every frame of the
+// chain ends and frees what it holds.
+class ReadHandOff : public QObject
+{
+public:
+    ReadHandOff(std::coroutine_handle<> handle, std::shared_ptr<SharedRead> shared)
+        : QObject(QCoreApplication::instance()), m_handle(handle), m_shared(std::move(shared))
+    {
+        m_shared->receiver = this; // before the pool job starts: starting it publishes this
+    }
+
+    ~ReadHandOff() override
+    {
+        {
+            // Waits for a pool thread that is posting to this object right now.
+            const std::lock_guard lock(m_shared->mutex);
+            m_shared->receiver = nullptr;
+        }
+        if (!m_resumed) {
+            m_shared->abandoned = true;
+            resume();
+        }
+    }
+
+    // The pool thread's part: post the resume while the receiver is still there.
+    static void post(const std::shared_ptr<SharedRead> &shared)
+    {
+        const std::lock_guard lock(shared->mutex);
+        if (ReadHandOff *receiver = shared->receiver)
+            QMetaObject::invokeMethod(receiver, [receiver] { receiver->handOver(); }, Qt::QueuedConnection);
+    }
+
+private:
+    void handOver()
+    {
+        deleteLater(); // not while its own event is being delivered
+        resume();
+    }
+
+    void resume()
+    {
+        m_resumed = true;
+        m_handle.resume();
+    }
+
+    std::coroutine_handle<> m_handle;
+    std::shared_ptr<SharedRead> m_shared;
+    bool m_resumed = false;
 };
 
 // Suspends while a pool thread reads; resumes on the UI thread once the outcome is written.
 struct PoolRead
 {
     EncodedValue reply;
-    std::shared_ptr<Outcome> outcome = std::make_shared<Outcome>();
+    std::shared_ptr<SharedRead> shared = std::make_shared<SharedRead>();
 
     [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle)
     {
-        QThreadPool::globalInstance()->start([reply = std::move(reply), outcome = outcome, handle] {
+        new ReadHandOff(handle, shared); // owned by the application object until it resumes
+        QThreadPool::globalInstance()->start([reply = std::move(reply), shared = shared] {
             try {
-                outcome->images = readScanReply(reply.bytes, reply.offset);
+                shared->images = readScanReply(reply.bytes, reply.offset);
             } catch (...) {
-                outcome->error = std::current_exception();
+                shared->error = std::current_exception();
             }
-            // The application waits for the pool's jobs before it goes, so it is still there.
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [handle] { handle.resume(); }, Qt::QueuedConnection);
+            ReadHandOff::post(shared);
         });
     }
     ScanImageMap await_resume()
     {
-        if (outcome->error)
-            std::rethrow_exception(outcome->error);
-        return std::move(*outcome->images);
+        if (shared->abandoned)
+            throw StateError(u"The application went away while the scan reply was being read"_qs);
+        if (shared->error)
+            std::rethrow_exception(shared->error);
+        return std::move(*shared->images);
     }
 };
 

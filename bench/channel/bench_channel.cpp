@@ -1,8 +1,11 @@
 // Encode and decode of a large scan reply, and the scan conversion, in pictures per second.
 // The reply is what the native side sends for 100,000 pictures in 1,000 folders: the
-// all-pictures list plus one list per folder, so every picture is listed twice.
+// all-pictures list plus one list per folder, so every picture is listed twice. Also what it
+// costs to keep the reply past its callback: nothing for bytes that own their memory, a copy
+// for a host's raw data, beside the scan reading that follows either way.
 #include "channel/ChannelCodec.h"
 #include "channel/ChannelMessages.h"
+#include "channel/OwnedBytes.h"
 #include "plugin/ScanImageConversion.h"
 
 #include <QCoreApplication>
@@ -92,11 +95,22 @@ int main(int argc, char **argv)
     if (images.size() != kFolders + 1 || images.begin()->items.size() != kPictures)
         return 1;
 
+    // What the reply callback keeps, from the bytes a host hands over, then the scan reading.
+    const QByteArray raw = QByteArray::fromRawData(bytes.constData(), bytes.size());
+    QByteArray kept;
+    const double keepOwned = measure([&] { kept = ownedBytes(bytes); }, nothing, [&] { kept = {}; });
+    const double keepRaw = measure([&] { kept = ownedBytes(raw); }, nothing, [&] { kept = {}; });
+    const double read = measure([&] { images = readScanReply(bytes, 1); }, nothing, [&] { images = {}; });
+
     report("encode", encode);
     report("decode", decode);
     report("conversion (decoded value -> items)", convert);
     report("decode + conversion (bytes -> items)", decodeAndConvert);
     std::printf("conversion / bare decode:            %.2f  (target: at most 3)\n", convert / decode);
     std::printf("(decode + conversion) / bare decode: %.2f\n", decodeAndConvert / decode);
+    report("keep reply: owned bytes (shared)", keepOwned);
+    report("keep reply: raw data (copied)", keepRaw);
+    report("scan reading (bytes -> checked result)", read);
+    std::printf("raw copy / scan reading:             %.3f\n", keepRaw / read);
     return 0;
 }

@@ -15,6 +15,13 @@ namespace plivet {
 // of the event loop, never inside send() or inside the handler's own reply call. An empty
 // reply means that nobody answered (no handler for the channel, or the handler does not
 // implement the request). A handler may replace or remove itself while it runs.
+//
+// Who owns the bytes: bytes handed across the seam (a message to a handler, a reply to a
+// reply callback) only need to stay valid until that call returns. The receiving side copies
+// whatever it keeps longer. So a host may answer with QByteArray::fromRawData over its own
+// buffer and reuse the buffer as soon as the reply call returns: the module keeps its own
+// copy of such bytes (a scan reply, for the album page's whole life), and shares bytes that
+// own their memory without copying them.
 class BinaryMessenger
 {
 public:

@@ -1,5 +1,7 @@
 #include "InProcessMessenger.h"
 
+#include "OwnedBytes.h"
+
 #include <QHash>
 #include <QMetaObject>
 #include <QPointer>
@@ -18,8 +20,9 @@ public:
     void send(const QString &channel, const QByteArray &message, ReplyCallback onReply) override
     {
         QPointer<InProcessEndpoint> sender(this);
+        // Both the message and the reply wait for a later turn: they are kept past the call.
         QMetaObject::invokeMethod(
-            m_peer, [peer = m_peer, sender, channel, message, onReply = std::move(onReply)] {
+            m_peer, [peer = m_peer, sender, channel, message = ownedBytes(message), onReply = std::move(onReply)] {
                 peer->receive(channel, message, sender, onReply);
             },
             Qt::QueuedConnection);
@@ -41,7 +44,7 @@ private:
             if (std::exchange(*answered, true) || !onReply || !sender)
                 return;
             QMetaObject::invokeMethod(
-                sender.data(), [onReply, bytes] { onReply(bytes); }, Qt::QueuedConnection);
+                sender.data(), [onReply, bytes = ownedBytes(bytes)] { onReply(bytes); }, Qt::QueuedConnection);
         };
         const auto found = m_handlers.constFind(channel);
         if (found == m_handlers.constEnd()) {

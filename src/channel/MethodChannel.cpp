@@ -1,5 +1,7 @@
 #include "MethodChannel.h"
 
+#include "OwnedBytes.h"
+
 #include <QCoreApplication>
 
 #include <coroutine>
@@ -33,7 +35,7 @@ public:
     {
         if (std::exchange(m_answered, true))
             return; // a second reply to the same call is ignored
-        *m_reply = bytes;
+        *m_reply = ownedBytes(bytes); // kept after this call: the scan keeps it for the page's life
         m_handle.resume();
     }
 

@@ -3,6 +3,7 @@ plivet_part(SOURCES
     ChannelCodec.h ChannelCodec.cpp
     ChannelMessages.h ChannelMessages.cpp
     BinaryMessenger.cpp
+    OwnedBytes.h
     InProcessMessenger.h InProcessMessenger.cpp
     MethodChannel.h MethodChannel.cpp
     EventChannel.h EventChannel.cpp

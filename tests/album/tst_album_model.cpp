@@ -244,13 +244,20 @@ private Q_SLOTS:
         model.selectDir(0);
         QCOMPARE(model.nowDir(), u"Camera"_qs);
         QCOMPARE(model.nowDirName(), u"Camera"_qs);
-        model.selectDir(1); // the real "全部相片" is taken for all pictures
+        // Entries are chosen by key: the real "全部相片" is that folder, not all pictures.
+        QCOMPARE(model.dirList()[1].dirKey, u"全部相片"_qs);
+        QCOMPARE(model.dirList()[2].dirKey, kAll);
+        model.selectDir(1);
+        QCOMPARE(model.nowDir(), u"全部相片"_qs);
+        QCOMPARE(model.nowDirName(), u"全部相片"_qs);
+        model.selectDir(2);
         QCOMPARE(model.nowDir(), kAll);
         QCOMPARE(model.nowDirName(), u"全部相片"_qs);
         processEvents();
-        QCOMPARE(titles.values, (QList<std::optional<QString>>{u"全部相片"_qs, u"Camera"_qs, u"全部相片"_qs}));
+        QCOMPARE(titles.values, (QList<std::optional<QString>>{u"全部相片"_qs, u"Camera"_qs, u"全部相片"_qs, u"全部相片"_qs}));
         QCOMPARE(paths(lists.values[1]), (QStringList{u"/c/1.jpg"_qs, u"/c/2.jpg"_qs}));
-        QCOMPARE(paths(lists.values[2]), (QStringList{u"/c/1.jpg"_qs, u"/c/2.jpg"_qs, u"/q/1.jpg"_qs}));
+        QCOMPARE(paths(lists.values[2]), QStringList{u""_qs}); // the real folder's one picture
+        QCOMPARE(paths(lists.values[3]), (QStringList{u"/c/1.jpg"_qs, u"/c/2.jpg"_qs, u"/q/1.jpg"_qs}));
     }
 
     void scanWithoutAllPicturesShowsNothingWithoutTitle()

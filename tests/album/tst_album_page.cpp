@@ -419,6 +419,31 @@ private Q_SLOTS:
         QCOMPARE(named(album.cell(2), "picture")->property("source").toUrl(), QUrl::fromLocalFile(files.files[2]));
     }
 
+    void folderNamedLikeAllPicturesShowsItsOwnPictures()
+    {
+        PictureFiles files(4);
+        ScriptedMediaHost native;
+        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, files.pictures()}, {u"全部相片"_qs, files.pictures(3, 4)}});
+        OpenAlbum album(m_host, "{}");
+        QVERIFY(album.waitForCells(6));
+        album.tap(album.item("albumTitle"));
+        QQuickItem *folderRow = nullptr;
+        QVERIFY(waitUntil([&] {
+            const auto content = album.item("albumDirList")->property("contentItem").value<QQuickItem *>();
+            for (QQuickItem *row : content->childItems()) {
+                if (row->objectName() == u"albumDirRow" && row->isVisible() && row->property("index").toInt() == 1)
+                    folderRow = row;
+            }
+            return folderRow != nullptr;
+        }));
+        QCOMPARE(named(folderRow, "dirName")->property("text").toString(), u"全部相片 (1)"_qs);
+
+        album.tap(named(folderRow, "dirName"));
+        QVERIFY(album.waitForCells(3));
+        QCOMPARE(album.item("albumTitle")->property("text").toString(), u"全部相片"_qs);
+        QCOMPARE(named(album.cell(2), "picture")->property("source").toUrl(), QUrl::fromLocalFile(files.files[3]));
+    }
+
     void closingHandsTheResultOver_data()
     {
         QTest::addColumn<QString>("how");

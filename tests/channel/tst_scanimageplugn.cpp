@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 using namespace plivet;
 using namespace plivet::test;
 
@@ -56,6 +58,33 @@ struct FakeNative
         });
     }
     static QByteArray success(const ChannelValue &value) { return encodeEnvelope(ReplyEnvelope::success(value)); }
+};
+
+// A host's own link that answers the scan with QByteArray::fromRawData over its own buffer
+// and writes the next answer into that buffer as soon as the reply call returns.
+class RawBufferHost : public BinaryMessenger
+{
+public:
+    RawBufferHost(QByteArray first, QByteArray next) : m_buffer(std::move(first)), m_next(std::move(next))
+    {
+        m_buffer.detach();
+    }
+
+    void send(const QString &, const QByteArray &, ReplyCallback onReply) override
+    {
+        QMetaObject::invokeMethod(
+            &m_context, [this, onReply] {
+                onReply(QByteArray::fromRawData(m_buffer.constData(), m_buffer.size()));
+                std::copy(m_next.cbegin(), m_next.cend(), m_buffer.data()); // the buffer is the host's again
+            },
+            Qt::QueuedConnection);
+    }
+    void setMessageHandler(const QString &, MessageHandler) override {}
+
+private:
+    QObject m_context;
+    QByteArray m_buffer;
+    QByteArray m_next;
 };
 
 } // namespace
@@ -206,6 +235,46 @@ private Q_SLOTS:
         QCOMPARE(errorText(outcome.error), error.isEmpty() ? u"null"_qs : error);
         if (error.isEmpty())
             QCOMPARE(*outcome.value, path);
+    }
+
+    void keepsItsOwnCopyOfRawReplyBytes_data()
+    {
+        QTest::addColumn<bool>("inProcess");
+        QTest::newRow("a host's own messenger") << false;
+        QTest::newRow("the in-process link") << true;
+    }
+
+    // The host reuses its buffer right after answering; the scan result, read off the UI
+    // thread and then picture by picture for the page's life, still shows what was answered.
+    void keepsItsOwnCopyOfRawReplyBytes()
+    {
+        QFETCH(bool, inProcess);
+        const auto scan = [](const char *path) {
+            return FakeNative::success(Map{{u"IsVessikAlbumAllImages"_qs, List{picture(path, 1, path), picture("/z", 2, "/z")}}});
+        };
+        const QByteArray answered = scan("/answered.jpg");
+        const QByteArray next = scan("/reused-b.jpg");
+        QCOMPARE(next.size(), answered.size());
+
+        RawBufferHost ownHost(answered, next);
+        InProcessMessenger link;
+        QByteArray buffer = answered;
+        buffer.detach();
+        link.hostSide().setMessageHandler(QString::fromLatin1(VessikPlivetPlugin::kChannelName),
+                                          [&](const QByteArray &, const BinaryMessenger::ReplyCallback &answer) {
+                                              answer(QByteArray::fromRawData(buffer.constData(), buffer.size()));
+                                              std::copy(next.cbegin(), next.cend(), buffer.data());
+                                          });
+        const MethodChannel channel(QString::fromLatin1(VessikPlivetPlugin::kChannelName),
+                                    inProcess ? &link.moduleSide() : static_cast<BinaryMessenger *>(&ownHost));
+
+        const auto outcome = finish(ScanImagePlugn::scanImages(channel));
+        QVERIFY2(!outcome.error, qPrintable(errorText(outcome.error)));
+        const ScanImageMap::Items *all = outcome.value->find(QString(kAllImagesKey));
+        QVERIFY(all);
+        QCOMPARE(all->size(), 2);
+        QCOMPARE(all->at(0), item(u"/answered.jpg"_qs, 1, u"/answered.jpg"_qs));
+        QCOMPARE(all->at(1), item(u"/z"_qs, 2, u"/z"_qs));
     }
 
     void facadeTalksOnTheDefaultMessenger()

@@ -23,7 +23,7 @@ namespace {
 bool sameDirectories(const QList<DirBean> &a, const QList<DirBean> &b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DirBean &x, const DirBean &y) {
-        return x.dirName == y.dirName && x.picCount == y.picCount;
+        return x.dirKey == y.dirKey && x.picCount == y.picCount;
     });
 }
 

@@ -81,7 +81,7 @@ void AlbumModel::_onScan(ScanImageMap result)
             m_titleData.notifyView(name);
         }
         m_dirIndex.insert(dir.key, m_dirList.size());
-        m_dirList.append(DirBean{name, _cover(dir.items), dir.items.size()});
+        m_dirList.append(DirBean{name, _cover(dir.items), dir.items.size(), dir.key});
     }
     if (m_showPop) // opened while the scan was still running: it fills in now
         m_dirLive.notifyView(m_dirList);
@@ -171,9 +171,9 @@ void AlbumModel::selectDir(qsizetype index)
 {
     if (!m_guard.isOpen() || index < 0 || index >= m_dirList.size())
         return;
-    const QString name = m_dirList[index].dirName;
-    m_titleData.notifyView(name);
-    m_nowDir = name == kAllImagesName ? QString(kAllImagesKey) : name;
+    const DirBean &dir = m_dirList[index];
+    m_titleData.notifyView(dir.dirName);
+    m_nowDir = dir.dirKey; // by key: a real directory named like the all-pictures entry stays itself
     m_dirLive.notifyView(std::nullopt);
     m_showPop = false;
     _pushNowDir();
