@@ -11,6 +11,7 @@
 
 #include <coroutine>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -18,16 +19,33 @@ namespace plivet {
 
 namespace {
 
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_acquire(void *addr);
+extern "C" void __tsan_release(void *addr);
+// The pool's queue is guarded by a lock that ThreadSanitizer cannot see in a Qt built without
+// it: these tell it that what the UI thread wrote before starting a job is visible to the job.
+char poolStartTag;
+void publishToPool() { __tsan_release(&poolStartTag); }
+void receiveFromUiThread() { __tsan_acquire(&poolStartTag); }
+#else
+void publishToPool() {}
+void receiveFromUiThread() {}
+#endif
+
 class ReadHandOff;
 
+// Guards every read's `receiver`. The pool thread also makes and posts the hand-off call under
+// it, and the UI thread takes it before it reads that call: Qt's event queue orders the two as
+// well, but with a lock a thread checker can follow.
+std::mutex handOffMutex;
+
 // What the pool thread and the UI thread share. The pool thread writes the outcome before it
-// posts the hand-off, and reads `receiver` only under the lock.
+// posts the hand-off, and reads `receiver` only under handOffMutex.
 struct SharedRead
 {
     std::optional<ScanImageMap> images;
     std::exception_ptr error;
-    std::mutex mutex;
-    ReadHandOff *receiver = nullptr; // guarded by mutex; null once the receiver is going away
+    ReadHandOff *receiver = nullptr; // guarded by handOffMutex; null once the receiver is going away
     bool abandoned = false;          // UI thread only
 };
 
@@ -49,7 +67,7 @@ public:
     {
         {
             // Waits for a pool thread that is posting to this object right now.
-            const std::lock_guard lock(m_shared->mutex);
+            const std::lock_guard lock(handOffMutex);
             m_shared->receiver = nullptr;
         }
         if (!m_resumed) {
@@ -61,9 +79,16 @@ public:
     // The pool thread's part: post the resume while the receiver is still there.
     static void post(const std::shared_ptr<SharedRead> &shared)
     {
-        const std::lock_guard lock(shared->mutex);
-        if (ReadHandOff *receiver = shared->receiver)
-            QMetaObject::invokeMethod(receiver, [receiver] { receiver->handOver(); }, Qt::QueuedConnection);
+        const std::lock_guard lock(handOffMutex);
+        if (ReadHandOff *receiver = shared->receiver) {
+            QMetaObject::invokeMethod(
+                receiver,
+                [receiver] {
+                    { const std::lock_guard lock(handOffMutex); } // before `receiver` is read
+                    receiver->handOver();
+                },
+                Qt::QueuedConnection);
+        }
     }
 
 private:
@@ -94,14 +119,17 @@ struct PoolRead
     void await_suspend(std::coroutine_handle<> handle)
     {
         new ReadHandOff(handle, shared); // owned by the application object until it resumes
-        QThreadPool::globalInstance()->start([reply = std::move(reply), shared = shared] {
+        std::function<void()> job = [reply = std::move(reply), shared = shared] {
+            receiveFromUiThread();
             try {
                 shared->images = readScanReply(reply.bytes, reply.offset);
             } catch (...) {
                 shared->error = std::current_exception();
             }
             ReadHandOff::post(shared);
-        });
+        };
+        publishToPool();
+        QThreadPool::globalInstance()->start(std::move(job));
     }
     ScanImageMap await_resume()
     {
