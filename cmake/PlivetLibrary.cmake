@@ -45,6 +45,8 @@ qt_add_qml_module(plivetmodule
     URI Plivet
     VERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}
     NO_PLUGIN
+    # For tooling only (qmldir "depends"): qmllint resolves the C++ items' base types in QtQuick.
+    DEPENDENCIES QtQuick
     OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/Plivet
     QML_FILES ${PLIVET_QML}
     RESOURCES ${PLIVET_RESOURCES}

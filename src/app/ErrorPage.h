@@ -21,7 +21,7 @@ public:
 
     [[nodiscard]] QString message() const { return m_message; }
     [[nodiscard]] static QString title() { return u"出错页面"_qs; }
-    [[nodiscard]] QUrl source() const override { return moduleFile(u"app/ErrorPage.qml"); }
+    [[nodiscard]] QUrl source() const override { return moduleFile(u"app/ErrorPageView.qml"); }
 
     // The Chinese text shown for a builder's failure.
     [[nodiscard]] static QString messageFor(const PlivetError &error);

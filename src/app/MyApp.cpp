@@ -29,7 +29,7 @@ void app::MyAppState::initState()
     bridge.openStartPage();
     // The pages' QML is compiled while the host has nothing else to do, not when a user
     // opens the first page.
-    bridge.prepareAhead({moduleFile(u"prestige/page/ReputationsView.qml"), moduleFile(u"album/page/AlbumPage.qml"),
+    bridge.prepareAhead({moduleFile(u"prestige/page/ReputationsView.qml"), moduleFile(u"album/page/AlbumPageView.qml"),
                          moduleFile(u"feedback/CommentSuggestApp.qml"), moduleFile(u"message/home/MessageHomeView.qml")});
 }
 

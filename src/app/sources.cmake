@@ -4,4 +4,4 @@ plivet_part(SOURCES
     ParamReader.h ParamReader.cpp
     ErrorPage.h ErrorPage.cpp
     Theme.h
-    QML ErrorPage.qml ErrorMainPage.qml)
+    QML ErrorPageView.qml ErrorMainPage.qml)

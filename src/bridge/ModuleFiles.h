@@ -10,7 +10,7 @@ namespace plivet {
 // library's resources under its URI, each at its path below src/.
 inline constexpr QStringView kModuleImportPath = u"qrc:/";
 
-// The address of one of the module's files, from its path below src/ ("album/page/AlbumPage.qml").
+// The address of one of the module's files, from its path below src/ ("album/page/AlbumPageView.qml").
 [[nodiscard]] inline QUrl moduleFile(QStringView pathBelowSources)
 {
     QString address = kModuleImportPath.toString();

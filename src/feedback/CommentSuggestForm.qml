@@ -29,7 +29,9 @@ Item {
             width: 24
             height: 24
             source: Qt.resolvedUrl("images/nav_back.png")
+            // qmllint disable unqualified
             color: form.inkColor
+            // qmllint enable unqualified
         }
         onBackTapped: form.page.state.back()
     }

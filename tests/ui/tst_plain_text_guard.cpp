@@ -20,8 +20,8 @@ const QString kPlainText = u"src/common/ui/PlainText.qml"_qs;
 // (empty: bound where the component is used). Each expression yields a text the module made.
 const QSet<QString> kOwnTexts = {
     u"src/album/page/AlbumBarWord.qml|"_qs,                       // its users bind the words below
-    u"src/album/page/AlbumPage.qml|\"取消\""_qs,
-    u"src/album/page/AlbumPage.qml|\"下一步\""_qs,
+    u"src/album/page/AlbumPageView.qml|\"取消\""_qs,
+    u"src/album/page/AlbumPageView.qml|\"下一步\""_qs,
     u"src/album/page/AlbumGridCell.qml|cell.kind === AlbumGridModel.NativeCamera ? \"本地相机\" : \"AI相机\""_qs,
     u"src/album/page/AlbumMainView.qml|\"没有发现照片哦\""_qs,
     u"src/feedback/CommentSuggestForm.qml|\"提交\""_qs,

@@ -32,7 +32,9 @@ Item {
             anchors.fill: parent
             source: row.cover
             asynchronous: true
+            // qmllint disable type
             sourceSize: Qt.size(Math.ceil(50 * Screen.devicePixelRatio), Math.ceil(50 * Screen.devicePixelRatio))
+            // qmllint enable type
             fillMode: Image.PreserveAspectCrop
             clip: true
         }

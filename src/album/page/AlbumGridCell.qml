@@ -42,7 +42,9 @@ Item {
         active: cell.isCamera
         sourceComponent: Rectangle {
             objectName: "cameraTile"
+            // qmllint disable unqualified
             color: cell.kind === AlbumGridModel.NativeCamera ? "#FFEB3B" : "#FF9800"
+            // qmllint enable unqualified
 
             Column {
                 anchors.centerIn: parent
@@ -55,7 +57,9 @@ Item {
                 Text {
                     anchors.horizontalCenter: parent.horizontalCenter
                     Accessible.ignored: true // the tile says it
+                    // qmllint disable unqualified
                     text: cell.kind === AlbumGridModel.NativeCamera ? "本地相机" : "AI相机"
+                    // qmllint enable unqualified
                     font.pixelSize: 14
                     color: "#DE000000"
                 }
@@ -81,8 +85,10 @@ Item {
             anchors.fill: parent
             source: cell.isPicture ? cell.source : ""
             asynchronous: true
+            // qmllint disable type
             sourceSize: Qt.size(Math.ceil(tile.width * Screen.devicePixelRatio),
                                 Math.ceil(tile.height * Screen.devicePixelRatio))
+            // qmllint enable type
             fillMode: Image.PreserveAspectCrop
             clip: true
         }

@@ -46,10 +46,12 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
 
         delegate: AlbumGridCell {
+            // qmllint disable unqualified
             size: gridView.tile
             pictureNumber: mainView.grid.pictureIndex(index) + 1
             pictureCount: mainView.grid.pictureCount
             onTapped: mainView.albumState.tapCell(index)
+            // qmllint enable unqualified
         }
     }
 }

@@ -29,7 +29,7 @@ const std::optional<QStringList> &AlbumPage::selectedPath() const
 
 QUrl AlbumPage::source() const
 {
-    return moduleFile(u"album/page/AlbumPage.qml");
+    return moduleFile(u"album/page/AlbumPageView.qml");
 }
 
 void AlbumPage::initState(QQuickItem *context)

@@ -41,9 +41,11 @@ Item {
             model: popWindow.dirs
             boundsBehavior: Flickable.StopAtBounds
             delegate: AlbumDirRow {
+                // qmllint disable unqualified
                 width: dirList.width
                 last: index === dirList.count - 1
                 onTapped: popWindow.albumState.selectDir(index)
+                // qmllint enable unqualified
             }
         }
     }

@@ -7,5 +7,5 @@ plivet_part(SOURCES
     AlbumState.h AlbumState.cpp
     AlbumPage.h AlbumPage.cpp
     QML
-    AlbumPage.qml AlbumBarWord.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml
+    AlbumPageView.qml AlbumBarWord.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml
     icons/AlbumChevron.qml icons/AlbumCameraIcon.qml icons/AlbumPhotoIcon.qml icons/AlbumCheckMark.qml)

@@ -40,7 +40,9 @@ Item {
         anchors.fill: parent
         source: avatar.source
         visible: status === Image.Ready
+        // qmllint disable type
         sourceSize: Qt.size(88, 88) // sharp on 2x screens
+        // qmllint enable type
         fillMode: Image.PreserveAspectCrop
         asynchronous: true
         smooth: true

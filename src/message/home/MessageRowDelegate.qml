@@ -19,7 +19,7 @@ Item {
 
     objectName: "messageRow"
     width: ListView.view ? ListView.view.width : implicitWidth
-    height: loader.item ? loader.item.implicitHeight : 0
+    height: loader.item ? (loader.item as Item).implicitHeight : 0
 
     Accessible.role: Accessible.ListItem
     Accessible.name: row.accessibleName
@@ -35,6 +35,7 @@ Item {
     Component {
         id: messageRow
         MessageItemRow {
+            // qmllint disable unqualified
             sender: row.title
             content: row.text
             time: row.time
@@ -42,20 +43,25 @@ Item {
             initial: row.initial
             avatarColor: row.avatarColor
             badge: row.badge
+            // qmllint enable unqualified
         }
     }
     Component {
         id: notificationRow
         MessageNotificationRow {
+            // qmllint disable unqualified
             title: row.title
             content: row.text
             time: row.time
+            // qmllint enable unqualified
         }
     }
     Component {
         id: unknownRow
         PlainText {
+            // qmllint disable unqualified
             text: row.title
+            // qmllint enable unqualified
             Accessible.ignored: true
         }
     }

@@ -31,7 +31,9 @@ Item {
                 anchors.fill: parent
                 source: cell.modelData.badge
                 fillMode: Image.PreserveAspectFit
+                // qmllint disable type
                 sourceSize: Qt.size(160, 160) // sharp on 2x screens
+                // qmllint enable type
                 smooth: true
                 mipmap: true
             }

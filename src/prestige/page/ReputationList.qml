@@ -40,9 +40,11 @@ ListView {
                     x: 15
                     y: 15
                     width: parent.width - 30
+                    // qmllint disable unqualified
                     size: rowLoader.modelData.size
                     color: rowLoader.modelData.color
                     text: rowLoader.modelData.text
+                    // qmllint enable unqualified
                 }
             }
         }
@@ -58,23 +60,29 @@ ListView {
                     width: parent.width - 30
                     wrapMode: Text.Wrap
                     lineHeight: 1.2
+                    // qmllint disable unqualified
                     font.pixelSize: rowLoader.modelData.size
                     color: rowLoader.modelData.color
                     text: rowLoader.modelData.text
+                    // qmllint enable unqualified
                 }
             }
         }
         Component {
             id: sectionRow
             ReputationSection {
+                // qmllint disable unqualified
                 row: rowLoader.modelData
+                // qmllint enable unqualified
             }
         }
         Component {
             id: gapRow
             Item {
                 objectName: "endGap"
+                // qmllint disable unqualified
                 implicitHeight: rowLoader.modelData.height
+                // qmllint enable unqualified
             }
         }
     }

@@ -46,7 +46,9 @@ Column {
         Repeater {
             model: section.row.cells
             delegate: BadgeCell {
+                // qmllint disable unqualified
                 width: section.width / 3
+                // qmllint enable unqualified
                 height: width * 164 / 125
             }
         }

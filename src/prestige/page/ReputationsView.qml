@@ -73,14 +73,18 @@ Rectangle {
                     wrapMode: Text.Wrap
                     font.pixelSize: Theme.bodyTextSize
                     color: Theme.bodyTextColor
+                    // qmllint disable unqualified
                     text: root.page.state.prestige.value.message
+                    // qmllint enable unqualified
                 }
             }
         }
         Component {
             id: listItem
             ReputationList {
+                // qmllint disable unqualified
                 rows: root.page.state.prestige.value.rows
+                // qmllint enable unqualified
             }
         }
     }

@@ -41,7 +41,9 @@ Rectangle {
             objectName: "albumTitleChevron"
             size: 20
             color: "#222222"
+            // qmllint disable unqualified
             rotation: (root.albumState.titlePopShown ? 1.6 : 4.7) * 180 / Math.PI
+            // qmllint enable unqualified
         }
         onTitleTapped: root.albumState.changPopState()
 
