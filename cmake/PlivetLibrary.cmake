@@ -17,9 +17,7 @@ add_compile_options(
     -ffile-prefix-map=${PROJECT_SOURCE_DIR}=plivet
     -ffile-prefix-map=${PROJECT_BINARY_DIR}=plivet-build)
 
-file(GLOB_RECURSE PLIVET_PART_FILES CONFIGURE_DEPENDS
-    ${PROJECT_SOURCE_DIR}/src/*/sources.cmake
-    ${PROJECT_SOURCE_DIR}/plugin/sources.cmake)
+file(GLOB_RECURSE PLIVET_PART_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/*/sources.cmake)
 list(SORT PLIVET_PART_FILES)
 foreach(part IN LISTS PLIVET_PART_FILES)
     include(${part})
@@ -52,14 +50,17 @@ qt_add_qml_module(plivetmodule
     RESOURCES ${PLIVET_RESOURCES}
 )
 
-# What a host compiles against is include/plivet and nothing else. The folders of the
-# sources stay private: Qt's generated type registration includes each QML_ELEMENT header
-# by its bare name, so they are on the module's own include path.
+# What a host compiles against is include/plivet and nothing else. Inside, src/ is the one
+# include root: every include names its folder ("message/model/ListItem.h").
 target_include_directories(plivetmodule
     PUBLIC
         ${PROJECT_SOURCE_DIR}/include
         ${PROJECT_BINARY_DIR}/include
-    PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR} ${PLIVET_INCLUDE_DIRS})
+    PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# Qt's generated type registration includes each QML_ELEMENT header by its bare name; only
+# that one generated file sees the source folders.
+set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/plivetmodule_qmltyperegistrations.cpp
+    PROPERTIES INCLUDE_DIRECTORIES "${PLIVET_INCLUDE_DIRS}")
 # PLIVET_BUILDING_LIBRARY: <plivet/Export.h> marks the public API for export, not import.
 target_compile_definitions(plivetmodule PRIVATE
     PLIVET_BUILDING_LIBRARY
@@ -94,7 +95,8 @@ endblock()
 # registration lives in an archive member that nothing references; it is pulled in by name.
 # This target is never installed or exported.
 add_library(plivet_internal INTERFACE)
-target_include_directories(plivet_internal INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR} ${PLIVET_INCLUDE_DIRS})
+# Their own headers name their tree from the project root ("tests/support/...", "host/...").
+target_include_directories(plivet_internal INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 target_link_libraries(plivet_internal INTERFACE plivetmodule
     Qt6::Network Qt6::Qml Qt6::QuickControls2 QCoro6::Core QCoro6::Network)
 target_link_options(plivet_internal INTERFACE "LINKER:--undefined=_Z25qml_register_types_Plivetv")

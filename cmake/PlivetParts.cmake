@@ -1,7 +1,8 @@
 # plivet_part(SOURCES ... QML ... RESOURCES ...)
 # Called from a folder's sources.cmake; names are relative to that folder. The folder is
-# added to the include path, because Qt's generated type registration includes every
-# QML_ELEMENT header by its bare name (so header names must be unique across the tree).
+# recorded for Qt's generated type registration alone, which includes every QML_ELEMENT
+# header by its bare name (so header names must be unique across the tree); the sources
+# themselves include by folder from src/.
 macro(plivet_part)
     cmake_parse_arguments(_PP "" "" "SOURCES;QML;RESOURCES" ${ARGN})
     file(RELATIVE_PATH _pp_rel ${PROJECT_SOURCE_DIR} ${CMAKE_CURRENT_LIST_DIR})

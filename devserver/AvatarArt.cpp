@@ -1,6 +1,6 @@
-#include "AvatarArt.h"
+#include "devserver/AvatarArt.h"
 
-#include "PngBytes.h"
+#include "devserver/PngBytes.h"
 
 #include <QImage>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
-#include "BadgeArt.h"
+#include "devserver/BadgeArt.h"
 
-#include "PngBytes.h"
+#include "devserver/PngBytes.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "DevHttpServer.h"
+#include "devserver/DevHttpServer.h"
 
 #include <QTcpSocket>
 #include <QUrl>

@@ -1,8 +1,8 @@
-#include "DevServer.h"
+#include "devserver/DevServer.h"
 
-#include "AvatarArt.h"
-#include "BadgeArt.h"
-#include "ReputationSamples.h"
+#include "devserver/AvatarArt.h"
+#include "devserver/BadgeArt.h"
+#include "devserver/ReputationSamples.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "DevHttpServer.h"
-#include "MessageSamples.h"
-#include "SuggestionStore.h"
+#include "devserver/DevHttpServer.h"
+#include "devserver/MessageSamples.h"
+#include "devserver/SuggestionStore.h"
 
 #include <QHash>
 #include <QObject>

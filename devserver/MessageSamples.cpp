@@ -1,4 +1,4 @@
-#include "MessageSamples.h"
+#include "devserver/MessageSamples.h"
 
 #include <array>
 

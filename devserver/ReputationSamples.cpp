@@ -1,4 +1,4 @@
-#include "ReputationSamples.h"
+#include "devserver/ReputationSamples.h"
 
 namespace plivet::dev {
 

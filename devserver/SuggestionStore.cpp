@@ -1,4 +1,4 @@
-#include "SuggestionStore.h"
+#include "devserver/SuggestionStore.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "DevServer.h"
+#include "devserver/DevServer.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "DesktopHost.h"
+#include "host/DesktopHost.h"
 
-#include "HostOptions.h"
+#include "host/HostOptions.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
 

@@ -1,12 +1,12 @@
-#include "DesktopHost.h"
-#include "HostOptions.h"
+#include "host/DesktopHost.h"
+#include "host/HostOptions.h"
 #include "app/MyApp.h"
 #include "bridge/ContainerBridge.h"
 #include <plivet/Pages.h>
 #include <plivet/ApiSettings.h>
-#include "driver/ScriptDriver.h"
-#include "launcher/LauncherBackend.h"
-#include "media/DesktopMediaHost.h"
+#include "host/driver/ScriptDriver.h"
+#include "host/launcher/LauncherBackend.h"
+#include "host/media/DesktopMediaHost.h"
 #include "channel/InProcessMessenger.h"
 #include <plivet/Platform.h>
 

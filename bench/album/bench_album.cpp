@@ -15,8 +15,8 @@
 #include "plugin/ScanImageConversion.h"
 #include "plugin/VessikPlivetPlugin.h"
 
-#include "BenchConsole.h"
-#include "BenchFigures.h"
+#include "bench/support/BenchConsole.h"
+#include "bench/support/BenchFigures.h"
 
 #include <QDir>
 #include <QElapsedTimer>

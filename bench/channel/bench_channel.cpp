@@ -8,7 +8,7 @@
 #include "channel/OwnedBytes.h"
 #include "plugin/ScanImageConversion.h"
 
-#include "BenchFigures.h"
+#include "bench/support/BenchFigures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -3,11 +3,11 @@
 // that shows the list after it) on the first pages and on the last pages, and their ratio.
 //   bench_message_load [MESSAGES]     (runs offscreen)
 // Before each load the list is scrolled to its end, as a user who pulls up would have it.
-#include "BenchConsole.h"
-#include "BenchFigures.h"
-#include "DevServer.h"
-#include "support/TestSupport.h"
-#include "support/WindowHost.h"
+#include "bench/support/BenchConsole.h"
+#include "bench/support/BenchFigures.h"
+#include "devserver/DevServer.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WindowHost.h"
 #include "bridge/PageContainer.h"
 #include "message/home/MessageHomePage.h"
 

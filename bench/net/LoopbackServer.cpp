@@ -1,4 +1,4 @@
-#include "LoopbackServer.h"
+#include "bench/net/LoopbackServer.h"
 
 #include <QSemaphore>
 #include <QTcpServer>

@@ -3,9 +3,9 @@
 // same run, one request at a time and taking turns, the HTTP log switched off.
 //   bench_net [REQUESTS]     (200 of each kind and size unless given)
 
-#include "BenchConsole.h"
-#include "BenchFigures.h"
-#include "LoopbackServer.h"
+#include "bench/support/BenchConsole.h"
+#include "bench/support/BenchFigures.h"
+#include "bench/net/LoopbackServer.h"
 
 #include "common/net/NetUtil.h"
 

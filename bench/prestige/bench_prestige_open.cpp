@@ -3,8 +3,8 @@
 //   bench_prestige_open [RUNS]     (run offscreen: QT_QPA_PLATFORM=offscreen)
 // The first run starts with an empty badge cache; later runs find the badges cached.
 
-#include "BenchConsole.h"
-#include "DevServer.h"
+#include "bench/support/BenchConsole.h"
+#include "devserver/DevServer.h"
 #include "app/PageRegistry.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"

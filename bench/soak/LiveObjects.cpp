@@ -1,4 +1,4 @@
-#include "LiveObjects.h"
+#include "bench/soak/LiveObjects.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -3,4 +3,3 @@ plivet_add_bench(bench_soak
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_soak.cpp ${CMAKE_CURRENT_LIST_DIR}/LiveObjects.h
         ${CMAKE_CURRENT_LIST_DIR}/LiveObjects.cpp
     LIBS plivethostlib plivetdevserver)
-target_include_directories(bench_soak PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support)

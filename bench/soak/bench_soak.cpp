@@ -8,10 +8,10 @@
 // giving freed heap pages back to the system, so the growth is what is still held, not what a
 // collector or the allocator would free or keep cached.
 
-#include "BenchFigures.h"
-#include "DevServer.h"
-#include "LiveObjects.h"
-#include "media/DesktopMediaHost.h"
+#include "bench/support/BenchFigures.h"
+#include "devserver/DevServer.h"
+#include "bench/soak/LiveObjects.h"
+#include "host/media/DesktopMediaHost.h"
 
 #include "bridge/ContainerBridge.h"
 #include "channel/InProcessMessenger.h"

@@ -1,11 +1,11 @@
-#include "StartProbe.h"
+#include "bench/start/StartProbe.h"
 
-#include "BenchConsole.h"
+#include "bench/support/BenchConsole.h"
 
-#include "DesktopHost.h"
+#include "host/DesktopHost.h"
 #include "bridge/ContainerBridge.h"
 #include "channel/InProcessMessenger.h"
-#include "media/DesktopMediaHost.h"
+#include "host/media/DesktopMediaHost.h"
 
 #include <plivet/ApiSettings.h>
 #include <plivet/Entry.h>

@@ -2,4 +2,3 @@ plivet_add_bench(bench_start
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/bench_start.cpp ${CMAKE_CURRENT_LIST_DIR}/StartProbe.h
         ${CMAKE_CURRENT_LIST_DIR}/StartProbe.cpp
     LIBS plivethostlib)
-target_include_directories(bench_start PRIVATE ${CMAKE_CURRENT_LIST_DIR}/../support)

@@ -5,9 +5,9 @@
 //   bench_start [ROUNDS [WARM_OPENS]]      (offscreen: QT_QPA_PLATFORM=offscreen)
 //   bench_start --probe ROUTE WARM_OPENS   one measuring process (see StartProbe.h)
 
-#include "BenchConsole.h"
-#include "BenchFigures.h"
-#include "StartProbe.h"
+#include "bench/support/BenchConsole.h"
+#include "bench/support/BenchFigures.h"
+#include "bench/start/StartProbe.h"
 
 #include <QCoreApplication>
 #include <QHash>

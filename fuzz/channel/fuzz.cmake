@@ -7,7 +7,7 @@ plivet_add_fuzzer(fuzz_channel_codec SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_channel_codec.cpp ${_plivet_channel_codec})
 plivet_add_fuzzer(fuzz_scan_conversion SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fuzz_scan_conversion.cpp ${_plivet_channel_codec}
-    ${PROJECT_SOURCE_DIR}/plugin/ScanImageItem.cpp
-    ${PROJECT_SOURCE_DIR}/plugin/ScanImageList.cpp
-    ${PROJECT_SOURCE_DIR}/plugin/ScanPictureReading.cpp
-    ${PROJECT_SOURCE_DIR}/plugin/ScanImageConversion.cpp)
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageItem.cpp
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageList.cpp
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanPictureReading.cpp
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageConversion.cpp)

@@ -1,4 +1,4 @@
-#include "AccessibleItems.h"
+#include "host/driver/AccessibleItems.h"
 
 #include <QMetaEnum>
 

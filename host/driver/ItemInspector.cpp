@@ -1,6 +1,6 @@
-#include "ItemInspector.h"
+#include "host/driver/ItemInspector.h"
 
-#include "AccessibleItems.h"
+#include "host/driver/AccessibleItems.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,8 +1,8 @@
-#include "ScriptDriver.h"
+#include "host/driver/ScriptDriver.h"
 
-#include "DesktopHost.h"
-#include "HostOptions.h"
-#include "ItemInspector.h"
+#include "host/DesktopHost.h"
+#include "host/HostOptions.h"
+#include "host/driver/ItemInspector.h"
 
 #include "common/async/Unhandled.h"
 

@@ -1,6 +1,6 @@
-#include "LauncherBackend.h"
+#include "host/launcher/LauncherBackend.h"
 
-#include "DesktopHost.h"
+#include "host/DesktopHost.h"
 
 #include <QVariantMap>
 

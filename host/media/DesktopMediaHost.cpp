@@ -1,4 +1,4 @@
-#include "DesktopMediaHost.h"
+#include "host/media/DesktopMediaHost.h"
 
 #include "channel/EventChannel.h"
 #include "plugin/ScanImagePlugn.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ThumbnailFeed.h"
+#include "host/media/ThumbnailFeed.h"
 
 #include <plivet/BinaryMessenger.h>
 #include "channel/MethodChannel.h"

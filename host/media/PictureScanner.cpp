@@ -1,4 +1,4 @@
-#include "PictureScanner.h"
+#include "host/media/PictureScanner.h"
 
 #include "plugin/ScanImageItem.h"
 

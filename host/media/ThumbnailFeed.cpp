@@ -1,6 +1,6 @@
-#include "ThumbnailFeed.h"
+#include "host/media/ThumbnailFeed.h"
 
-#include "ThumbnailMaker.h"
+#include "host/media/ThumbnailMaker.h"
 
 #include "plugin/ScanImageItem.h"
 

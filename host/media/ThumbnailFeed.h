@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PictureScanner.h"
+#include "host/media/PictureScanner.h"
 
 #include "channel/EventChannel.h"
 

@@ -1,4 +1,4 @@
-#include "ThumbnailMaker.h"
+#include "host/media/ThumbnailMaker.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>

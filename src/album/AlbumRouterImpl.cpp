@@ -1,6 +1,6 @@
-#include "AlbumRouterImpl.h"
+#include "album/AlbumRouterImpl.h"
 
-#include "page/AlbumPage.h"
+#include "album/page/AlbumPage.h"
 
 namespace plivet {
 

@@ -1,6 +1,6 @@
-#include "ErrorPage.h"
+#include "app/ErrorPage.h"
 
-#include "ParamReader.h"
+#include "app/ParamReader.h"
 
 namespace plivet {
 

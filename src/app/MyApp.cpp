@@ -1,6 +1,6 @@
-#include "MyApp.h"
+#include "app/MyApp.h"
 
-#include "PageRegistry.h"
+#include "app/PageRegistry.h"
 #include "bridge/ModuleFiles.h"
 #include "common/console/Console.h"
 

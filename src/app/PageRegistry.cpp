@@ -1,7 +1,7 @@
-#include "PageRegistry.h"
+#include "app/PageRegistry.h"
 
-#include "ErrorPage.h"
-#include "ParamReader.h"
+#include "app/ErrorPage.h"
+#include "app/ParamReader.h"
 #include "common/console/Console.h"
 #include "feedback/CommentSuggest.h"
 #include "message/home/MessageHomePage.h"

@@ -1,4 +1,4 @@
-#include "ParamReader.h"
+#include "app/ParamReader.h"
 
 namespace plivet {
 

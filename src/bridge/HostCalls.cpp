@@ -1,6 +1,6 @@
 // The host-facing calls of the bridge (see <plivet/Pages.h>).
-#include "ContainerBridge.h"
-#include "PageContainer.h"
+#include "bridge/ContainerBridge.h"
+#include "bridge/PageContainer.h"
 
 #include <plivet/Pages.h>
 

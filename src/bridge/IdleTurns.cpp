@@ -1,4 +1,4 @@
-#include "IdleTurns.h"
+#include "bridge/IdleTurns.h"
 
 #include <QDateTime>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "OverlayLayer.h"
+#include "bridge/OverlayLayer.h"
 
 namespace plivet {
 

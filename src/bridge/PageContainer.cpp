@@ -1,7 +1,7 @@
-#include "PageContainer.h"
+#include "bridge/PageContainer.h"
 
-#include "Page.h"
-#include "ViewContract.h"
+#include "bridge/Page.h"
+#include "bridge/ViewContract.h"
 
 #include <QMetaMethod>
 

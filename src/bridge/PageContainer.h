@@ -1,7 +1,7 @@
 #pragma once
 
-#include "OverlayLayer.h"
-#include "Page.h"
+#include "bridge/OverlayLayer.h"
+#include "bridge/Page.h"
 #include "common/json/Json.h"
 
 #include <QPointer>

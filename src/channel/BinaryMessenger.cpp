@@ -1,6 +1,6 @@
 #include <plivet/BinaryMessenger.h>
 
-#include "InProcessMessenger.h"
+#include "channel/InProcessMessenger.h"
 
 namespace plivet {
 

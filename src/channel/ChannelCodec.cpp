@@ -1,4 +1,4 @@
-#include "ChannelCodec.h"
+#include "channel/ChannelCodec.h"
 
 #include "common/async/Errors.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ChannelValue.h"
+#include "channel/ChannelValue.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

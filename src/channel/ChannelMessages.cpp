@@ -1,6 +1,6 @@
-#include "ChannelMessages.h"
+#include "channel/ChannelMessages.h"
 
-#include "ChannelCodec.h"
+#include "channel/ChannelCodec.h"
 
 namespace plivet {
 

@@ -1,4 +1,4 @@
-#include "ChannelValue.h"
+#include "channel/ChannelValue.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
-#include "EventChannel.h"
+#include "channel/EventChannel.h"
 
-#include "ChannelMessages.h"
-#include "MethodChannel.h"
+#include "channel/ChannelMessages.h"
+#include "channel/MethodChannel.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <plivet/BinaryMessenger.h>
-#include "ChannelValue.h"
+#include "channel/ChannelValue.h"
 
 #include "common/async/Stream.h"
 

@@ -1,6 +1,6 @@
-#include "InProcessMessenger.h"
+#include "channel/InProcessMessenger.h"
 
-#include "OwnedBytes.h"
+#include "channel/OwnedBytes.h"
 
 #include <QHash>
 #include <QMetaObject>

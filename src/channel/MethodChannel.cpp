@@ -1,6 +1,6 @@
-#include "MethodChannel.h"
+#include "channel/MethodChannel.h"
 
-#include "OwnedBytes.h"
+#include "channel/OwnedBytes.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <plivet/BinaryMessenger.h>
-#include "ChannelMessages.h"
-#include "ChannelValue.h"
+#include "channel/ChannelMessages.h"
+#include "channel/ChannelValue.h"
 
 #include <qcoro/qcorotask.h>
 

@@ -1,4 +1,4 @@
-#include "CommentSuggest.h"
+#include "feedback/CommentSuggest.h"
 
 #include "bridge/ModuleFiles.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CommentSuggestPage.h"
-#include "CommentSuggestPageState.h"
+#include "feedback/CommentSuggestPage.h"
+#include "feedback/CommentSuggestPageState.h"
 #include "bridge/Page.h"
 #include "common/json/Json.h"
 

@@ -1,7 +1,7 @@
-#include "CommentSuggestPageState.h"
+#include "feedback/CommentSuggestPageState.h"
 
-#include "CommentSuggestPage.h"
-#include "PendingInputCommit.h"
+#include "feedback/CommentSuggestPage.h"
+#include "feedback/PendingInputCommit.h"
 #include "bridge/ContainerBridge.h"
 #include "common/console/Console.h"
 #include "common/net/NetUtil.h"

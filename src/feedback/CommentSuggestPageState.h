@@ -1,6 +1,6 @@
 #pragma once
 
-#include "TextInputController.h"
+#include "feedback/TextInputController.h"
 #include "common/async/AsyncGuard.h"
 #include "common/json/Json.h"
 #include "common/net/BaseRespR.h"

@@ -1,4 +1,4 @@
-#include "PendingInputCommit.h"
+#include "feedback/PendingInputCommit.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

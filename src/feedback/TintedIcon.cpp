@@ -1,4 +1,4 @@
-#include "TintedIcon.h"
+#include "feedback/TintedIcon.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "PrestigeImpl.h"
+#include "prestige/PrestigeImpl.h"
 
-#include "page/ReputationsModel.h"
-#include "page/ReputationsPage.h"
+#include "prestige/page/ReputationsModel.h"
+#include "prestige/page/ReputationsPage.h"
 
 namespace plivet {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "RouterBaser.h"
+#include "router/RouterBaser.h"
 
 #include <QString>
 #include <QStringList>

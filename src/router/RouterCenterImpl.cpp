@@ -1,4 +1,4 @@
-#include "RouterCenterImpl.h"
+#include "router/RouterCenterImpl.h"
 
 #include "album/AlbumRouterImpl.h"
 #include "common/async/Errors.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FeatureRouters.h"
+#include "router/FeatureRouters.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "AlbumTestKit.h"
+#include "tests/album/AlbumTestKit.h"
 
 #include "plugin/ScanImagePlugn.h"
 #include "plugin/VessikPlivetPlugin.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include "bridge/ContainerBridge.h"
 #include <plivet/HostBridge.h>

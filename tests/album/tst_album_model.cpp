@@ -1,9 +1,9 @@
-#include "AlbumTestKit.h"
+#include "tests/album/AlbumTestKit.h"
 
 #include "album/page/AlbumModel.h"
 #include "album/repository/AlbumRepository.h"
 #include <plivet/Platform.h>
-#include "support/ConsoleCapture.h"
+#include "tests/support/ConsoleCapture.h"
 
 #include <QTest>
 

@@ -1,11 +1,11 @@
-#include "AlbumTestKit.h"
+#include "tests/album/AlbumTestKit.h"
 
 #include "album/page/AlbumGridModel.h"
 #include "album/page/AlbumModel.h"
 #include "album/page/AlbumPage.h"
 #include "app/PageRegistry.h"
 #include <plivet/Platform.h>
-#include "support/AccessibilityWalk.h"
+#include "tests/support/AccessibilityWalk.h"
 
 #include <QAbstractItemModelTester>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "support/AccessibilityWalk.h"
+#include "tests/support/AccessibilityWalk.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

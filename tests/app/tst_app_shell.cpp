@@ -4,11 +4,11 @@
 #include "app/PageRegistry.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
-#include "support/ConsoleCapture.h"
+#include "tests/support/ConsoleCapture.h"
 #include "prestige/page/ReputationsPage.h"
 #include "router/RouterCenterImpl.h"
-#include "support/TestSupport.h"
-#include "support/AccessibilityWalk.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/AccessibilityWalk.h"
 #include "common/toast/Toast.h"
 
 #include <QFont>

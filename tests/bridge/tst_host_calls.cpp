@@ -1,11 +1,11 @@
 // The calls a host makes through the public headers: opening by route, refusing a container id
 // that is still open, releasing.
-#include "support/TestSupport.h"
-#include "support/WindowHost.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WindowHost.h"
 
 #include "bridge/ContainerBridge.h"
 #include "bridge/Page.h"
-#include "support/ConsoleCapture.h"
+#include "tests/support/ConsoleCapture.h"
 
 #include <plivet/Pages.h>
 

@@ -2,8 +2,8 @@
 // the event loop ended, the parameter map handed back on close, releasing from inside a
 // nested event loop and a host window destroyed before the item is freed; and the two
 // properties the module reads from every view by name.
-#include "support/ConsoleCapture.h"
-#include "support/TestSupport.h"
+#include "tests/support/ConsoleCapture.h"
+#include "tests/support/TestSupport.h"
 
 #include "app/PageRegistry.h"
 #include "app/Theme.h"

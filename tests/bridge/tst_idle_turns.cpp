@@ -1,5 +1,5 @@
 #include "bridge/IdleTurns.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QPointer>
 #include <QQuickWindow>

@@ -1,4 +1,4 @@
-#include "support/TaskOutcome.h"
+#include "tests/support/TaskOutcome.h"
 
 #include "channel/ChannelCodec.h"
 #include "channel/EventChannel.h"

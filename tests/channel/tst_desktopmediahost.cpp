@@ -1,7 +1,7 @@
-#include "support/TaskOutcome.h"
+#include "tests/support/TaskOutcome.h"
 
 #include "channel/InProcessMessenger.h"
-#include "media/DesktopMediaHost.h"
+#include "host/media/DesktopMediaHost.h"
 #include "plugin/ScanImagePlugn.h"
 #include "plugin/VessikPlivetPlugin.h"
 

@@ -1,9 +1,9 @@
 #include "common/async/AsyncGuard.h"
 #include "common/async/Stream.h"
 #include "common/net/ClientError.h"
-#include "support/ConsoleCapture.h"
-#include "support/DelayedAnswer.h"
-#include "support/TestSupport.h"
+#include "tests/support/ConsoleCapture.h"
+#include "tests/support/DelayedAnswer.h"
+#include "tests/support/TestSupport.h"
 
 #include <QObject>
 #include <QTest>

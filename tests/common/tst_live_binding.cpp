@@ -1,5 +1,5 @@
 #include "common/live/LiveBinding.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,7 +1,7 @@
 #include "common/async/Stream.h"
 #include "common/live/LiveData.h"
-#include "support/DelayedAnswer.h"
-#include "support/TestSupport.h"
+#include "tests/support/DelayedAnswer.h"
+#include "tests/support/TestSupport.h"
 
 #include <QObject>
 #include <QTest>

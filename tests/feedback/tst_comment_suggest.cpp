@@ -1,15 +1,15 @@
-#include "support/ScriptedServer.h"
-#include "support/TestSupport.h"
-#include "support/WindowHost.h"
-#include "support/AccessibilityWalk.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WindowHost.h"
+#include "tests/support/AccessibilityWalk.h"
 #include "bridge/PageContainer.h"
-#include "support/ConsoleCapture.h"
+#include "tests/support/ConsoleCapture.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "common/ui/DeviceMetrics.h"
 #include "feedback/CommentSuggest.h"
-#include "DevServer.h"
-#include "SuggestionStore.h"
+#include "devserver/DevServer.h"
+#include "devserver/SuggestionStore.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "DevServerProcess.h"
-#include "HostRun.h"
-#include "SuggestionStore.h"
+#include "tests/host/DevServerProcess.h"
+#include "tests/host/HostRun.h"
+#include "devserver/SuggestionStore.h"
 #include "common/json/Json.h"
 
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "DevServerProcess.h"
+#include "tests/host/DevServerProcess.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "HostRun.h"
+#include "tests/host/HostRun.h"
 
 #include <QCoreApplication>
 #include <QDir>

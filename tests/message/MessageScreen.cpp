@@ -1,6 +1,6 @@
-#include "MessageScreen.h"
+#include "tests/message/MessageScreen.h"
 
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "bridge/PageContainer.h"
 #include "common/net/NetUtil.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/WindowHost.h"
+#include "tests/support/WindowHost.h"
 #include "message/home/MessageHomePage.h"
 
 #include <QStringList>

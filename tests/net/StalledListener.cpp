@@ -1,4 +1,4 @@
-#include "StalledListener.h"
+#include "tests/net/StalledListener.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>

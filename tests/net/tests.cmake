@@ -3,7 +3,7 @@
 add_library(plivet_nettestsupport STATIC
     ${CMAKE_CURRENT_LIST_DIR}/StalledListener.h ${CMAKE_CURRENT_LIST_DIR}/StalledListener.cpp
     ${CMAKE_CURRENT_LIST_DIR}/NetTestOptions.h)
-target_include_directories(plivet_nettestsupport PUBLIC ${CMAKE_CURRENT_LIST_DIR})
+target_include_directories(plivet_nettestsupport PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(plivet_nettestsupport PUBLIC plivetdevserver Qt6::Network QCoro6::Core)
 
 plivet_add_test(tst_netutil SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_netutil.cpp LIBS plivet_nettestsupport)

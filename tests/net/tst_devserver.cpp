@@ -1,10 +1,10 @@
-#include "DevServer.h"
-#include "DevServerProcess.h"
-#include "NetTestOptions.h"
-#include "SuggestionStore.h"
-#include "support/TaskOutcome.h"
+#include "devserver/DevServer.h"
+#include "tests/host/DevServerProcess.h"
+#include "tests/net/NetTestOptions.h"
+#include "devserver/SuggestionStore.h"
+#include "tests/support/TaskOutcome.h"
 #include "common/net/NetUtil.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QFile>
 #include <QImage>

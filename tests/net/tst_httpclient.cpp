@@ -1,7 +1,7 @@
-#include "support/ScriptedServer.h"
-#include "support/TaskOutcome.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/TaskOutcome.h"
 #include "common/net/HttpClient.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTcpServer>
 #include <QTest>

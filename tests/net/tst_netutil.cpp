@@ -1,11 +1,11 @@
-#include "NetTestOptions.h"
-#include "support/ScriptedServer.h"
-#include "StalledListener.h"
-#include "support/TaskOutcome.h"
-#include "support/ConsoleCapture.h"
+#include "tests/net/NetTestOptions.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/net/StalledListener.h"
+#include "tests/support/TaskOutcome.h"
+#include "tests/support/ConsoleCapture.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QElapsedTimer>
 #include <QTest>

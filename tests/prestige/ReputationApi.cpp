@@ -1,7 +1,7 @@
-#include "ReputationApi.h"
+#include "tests/prestige/ReputationApi.h"
 
-#include "BadgeArt.h"
-#include "ReputationSamples.h"
+#include "devserver/BadgeArt.h"
+#include "devserver/ReputationSamples.h"
 
 #include <QRegularExpression>
 

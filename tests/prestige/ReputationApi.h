@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/ScriptedServer.h"
+#include "tests/support/ScriptedServer.h"
 
 namespace plivet::test {
 

@@ -1,5 +1,5 @@
-#include "DevServerProcess.h"
-#include "HostRun.h"
+#include "tests/host/DevServerProcess.h"
+#include "tests/host/HostRun.h"
 #include "common/json/Json.h"
 
 #include <QImage>

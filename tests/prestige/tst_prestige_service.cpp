@@ -1,9 +1,9 @@
-#include "ReputationApi.h"
+#include "tests/prestige/ReputationApi.h"
 #include "common/console/Console.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "prestige/service/PrestigeRepository.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
-#include "support/WindowHost.h"
+#include "tests/support/WindowHost.h"
 #include "bridge/PageContainer.h"
-#include "support/ConsoleCapture.h"
+#include "tests/support/ConsoleCapture.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QTcpServer>
 #include <QTest>

@@ -1,14 +1,14 @@
-#include "support/WindowHost.h"
-#include "ReputationApi.h"
+#include "tests/support/WindowHost.h"
+#include "tests/prestige/ReputationApi.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
-#include "support/ConsoleCapture.h"
+#include "tests/support/ConsoleCapture.h"
 #include <plivet/ApiSettings.h>
 #include "common/net/NetUtil.h"
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
 #include "prestige/page/ReputationsPage.h"
-#include "support/TestSupport.h"
-#include "support/AccessibilityWalk.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/AccessibilityWalk.h"
 #include "common/toast/Toast.h"
 
 #include <QDir>

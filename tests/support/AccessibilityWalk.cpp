@@ -1,6 +1,6 @@
-#include "support/AccessibilityWalk.h"
+#include "tests/support/AccessibilityWalk.h"
 
-#include "driver/AccessibleItems.h"
+#include "host/driver/AccessibleItems.h"
 
 #include <QSet>
 

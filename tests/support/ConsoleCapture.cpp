@@ -1,4 +1,4 @@
-#include "support/ConsoleCapture.h"
+#include "tests/support/ConsoleCapture.h"
 
 #include "common/console/Console.h"
 

@@ -1,4 +1,4 @@
-#include "support/ManualAnimationClock.h"
+#include "tests/support/ManualAnimationClock.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DevHttpServer.h"
+#include "devserver/DevHttpServer.h"
 
 #include <QList>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "support/WindowHost.h"
+#include "tests/support/WindowHost.h"
 
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 #include "app/PageRegistry.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"

@@ -1,13 +1,13 @@
 #include "bridge/OverlayLayer.h"
-#include "support/ConsoleCapture.h"
+#include "tests/support/ConsoleCapture.h"
 #include "common/toast/AnimationDriver.h"
 #include "common/toast/BounceOutCurve.h"
 #include "common/toast/FrameAnimationClock.h"
-#include "support/ManualAnimationClock.h"
+#include "tests/support/ManualAnimationClock.h"
 #include "common/toast/Toast.h"
 #include "common/toast/ToastView.h"
 #include "common/toast/ToastWidget.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QObject>
 #include <QQmlComponent>

@@ -1,11 +1,11 @@
 // Text from outside the module, laced with markup, on every screen and in toasts: it must show
 // as it stands (angle brackets and all) and fetch nothing. The server records every request;
 // only the API calls and the pictures that avatar and badge fields name may reach it.
-#include "support/ScriptedServer.h"
-#include "support/TestSupport.h"
-#include "support/WindowHost.h"
-#include "../album/AlbumTestKit.h"
-#include "PngBytes.h"
+#include "tests/support/ScriptedServer.h"
+#include "tests/support/TestSupport.h"
+#include "tests/support/WindowHost.h"
+#include "tests/album/AlbumTestKit.h"
+#include "devserver/PngBytes.h"
 #include "bridge/PageContainer.h"
 #include "common/net/NetUtil.h"
 #include <plivet/ApiSettings.h>

@@ -1,5 +1,5 @@
 #include "common/ui/RefreshController.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QMetaEnum>
 #include <QSignalSpy>

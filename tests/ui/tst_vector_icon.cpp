@@ -1,5 +1,5 @@
 #include "common/ui/VectorIcon.h"
-#include "support/TestSupport.h"
+#include "tests/support/TestSupport.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>

@@ -1,6 +1,6 @@
-#include "AlbumDirModel.h"
+#include "album/page/AlbumDirModel.h"
 
-#include "AlbumModel.h"
+#include "album/page/AlbumModel.h"
 
 #include <QUrl>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bean/DirBean.h"
+#include "album/bean/DirBean.h"
 
 #include <QAbstractListModel>
 #include <QList>

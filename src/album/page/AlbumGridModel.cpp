@@ -1,6 +1,6 @@
-#include "AlbumGridModel.h"
+#include "album/page/AlbumGridModel.h"
 
-#include "AlbumModel.h"
+#include "album/page/AlbumModel.h"
 
 #include <QUrl>
 

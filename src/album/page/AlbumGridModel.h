@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlbumPictureList.h"
+#include "album/page/AlbumPictureList.h"
 
 #include <QAbstractListModel>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "AlbumModel.h"
+#include "album/page/AlbumModel.h"
 
 #include "bridge/ContainerBridge.h"
 #include <plivet/Platform.h>
@@ -6,7 +6,7 @@
 #include "common/console/Console.h"
 #include "common/toast/Toast.h"
 #include "plugin/VessikPlivetPlugin.h"
-#include "repository/AlbumRepository.h"
+#include "album/repository/AlbumRepository.h"
 
 namespace plivet {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "AlbumPictureList.h"
-#include "AlbumSelection.h"
-#include "bean/DirBean.h"
+#include "album/page/AlbumPictureList.h"
+#include "album/page/AlbumSelection.h"
+#include "album/bean/DirBean.h"
 
 #include "channel/ChannelValue.h"
 #include "common/async/AsyncGuard.h"

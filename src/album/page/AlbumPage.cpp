@@ -1,6 +1,6 @@
-#include "AlbumPage.h"
+#include "album/page/AlbumPage.h"
 
-#include "AlbumModel.h"
+#include "album/page/AlbumModel.h"
 #include "bridge/ModuleFiles.h"
 
 namespace plivet {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AlbumState.h"
+#include "album/page/AlbumState.h"
 
 #include "bridge/Page.h"
 

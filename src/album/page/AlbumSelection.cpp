@@ -1,4 +1,4 @@
-#include "AlbumSelection.h"
+#include "album/page/AlbumSelection.h"
 
 namespace plivet {
 

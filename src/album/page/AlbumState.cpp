@@ -1,6 +1,6 @@
-#include "AlbumState.h"
+#include "album/page/AlbumState.h"
 
-#include "AlbumModel.h"
+#include "album/page/AlbumModel.h"
 
 #include "bridge/ContainerBridge.h"
 

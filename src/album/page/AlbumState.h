@@ -1,7 +1,7 @@
 #pragma once
 
-#include "AlbumDirModel.h"
-#include "AlbumGridModel.h"
+#include "album/page/AlbumDirModel.h"
+#include "album/page/AlbumGridModel.h"
 
 #include "common/live/LiveBinding.h"
 

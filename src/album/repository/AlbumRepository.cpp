@@ -1,4 +1,4 @@
-#include "AlbumRepository.h"
+#include "album/repository/AlbumRepository.h"
 
 #include "plugin/VessikPlivetPlugin.h"
 

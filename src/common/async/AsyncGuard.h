@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Unhandled.h"
+#include "common/async/Unhandled.h"
 
 #include <qcoro/qcorotask.h>
 

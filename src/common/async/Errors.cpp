@@ -1,4 +1,4 @@
-#include "Errors.h"
+#include "common/async/Errors.h"
 
 namespace plivet {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Errors.h"
-#include "Unhandled.h"
+#include "common/async/Errors.h"
+#include "common/async/Unhandled.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

@@ -1,6 +1,6 @@
-#include "Unhandled.h"
+#include "common/async/Unhandled.h"
 
-#include "Errors.h"
+#include "common/async/Errors.h"
 #include "common/console/Console.h"
 
 namespace plivet {

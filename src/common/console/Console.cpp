@@ -1,5 +1,5 @@
-#include "Console.h"
-#include "ConsoleOutput.h"
+#include "common/console/Console.h"
+#include "common/console/ConsoleOutput.h"
 
 #include <cstdio>
 #include <utility>

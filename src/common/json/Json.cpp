@@ -1,4 +1,4 @@
-#include "Json.h"
+#include "common/json/Json.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LiveData.h"
+#include "common/live/LiveData.h"
 
 #include <QObject>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include <plivet/ApiSettings.h>
 
-#include "NetUtil.h"
+#include "common/net/NetUtil.h"
 
 #ifndef PLIVET_API_BASE_DEFAULT
 #error "PLIVET_API_BASE_DEFAULT must be defined by the build"

@@ -1,4 +1,4 @@
-#include "BaseRespR.h"
+#include "common/net/BaseRespR.h"
 
 namespace plivet {
 

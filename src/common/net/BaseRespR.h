@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HttpMessages.h"
+#include "common/net/HttpMessages.h"
 #include "common/async/Errors.h"
 
 #include <QString>

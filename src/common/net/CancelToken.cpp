@@ -1,4 +1,4 @@
-#include "CancelToken.h"
+#include "common/net/CancelToken.h"
 
 namespace plivet {
 

@@ -1,4 +1,4 @@
-#include "ClientError.h"
+#include "common/net/ClientError.h"
 
 namespace plivet {
 

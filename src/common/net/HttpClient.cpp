@@ -1,7 +1,7 @@
-#include "HttpClient.h"
+#include "common/net/HttpClient.h"
 
-#include "ReplyWatchdog.h"
-#include "RequestUrl.h"
+#include "common/net/ReplyWatchdog.h"
+#include "common/net/RequestUrl.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "CancelToken.h"
-#include "ClientError.h"
-#include "HttpMessages.h"
-#include "Interceptor.h"
+#include "common/net/CancelToken.h"
+#include "common/net/ClientError.h"
+#include "common/net/HttpMessages.h"
+#include "common/net/Interceptor.h"
 
 #include <QList>
 #include <QObject>

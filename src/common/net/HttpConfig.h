@@ -1,6 +1,6 @@
 #pragma once
 
-#include "HttpOptions.h"
+#include "common/net/HttpOptions.h"
 
 namespace plivet {
 

@@ -1,4 +1,4 @@
-#include "HttpMessages.h"
+#include "common/net/HttpMessages.h"
 
 namespace plivet {
 

@@ -1,4 +1,4 @@
-#include "HttpOptions.h"
+#include "common/net/HttpOptions.h"
 
 namespace plivet {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ClientError.h"
-#include "HttpMessages.h"
+#include "common/net/ClientError.h"
+#include "common/net/HttpMessages.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "NetUtil.h"
+#include "common/net/NetUtil.h"
 
 #include <plivet/ApiSettings.h>
-#include "HttpClient.h"
-#include "Interceptor.h"
+#include "common/net/HttpClient.h"
+#include "common/net/Interceptor.h"
 #include "common/console/Console.h"
 
 #include <QList>

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "BaseRespR.h"
-#include "CancelToken.h"
-#include "ClientError.h"
-#include "HttpConfig.h"
-#include "HttpMessages.h"
-#include "HttpMethod.h"
-#include "HttpOptions.h"
+#include "common/net/BaseRespR.h"
+#include "common/net/CancelToken.h"
+#include "common/net/ClientError.h"
+#include "common/net/HttpConfig.h"
+#include "common/net/HttpMessages.h"
+#include "common/net/HttpMethod.h"
+#include "common/net/HttpOptions.h"
 
 #include <qcoro/qcorotask.h>
 

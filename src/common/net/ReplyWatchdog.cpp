@@ -1,4 +1,4 @@
-#include "ReplyWatchdog.h"
+#include "common/net/ReplyWatchdog.h"
 
 #include <QNetworkReply>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClientError.h"
+#include "common/net/ClientError.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "RequestUrl.h"
+#include "common/net/RequestUrl.h"
 
 #include <QStringList>
 

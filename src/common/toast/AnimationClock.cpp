@@ -1,4 +1,4 @@
-#include "AnimationClock.h"
+#include "common/toast/AnimationClock.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
-#include "AnimationDriver.h"
+#include "common/toast/AnimationDriver.h"
 
-#include "AnimationClock.h"
+#include "common/toast/AnimationClock.h"
 
 #include <algorithm>
 #include <cmath>

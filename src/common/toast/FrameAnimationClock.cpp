@@ -1,4 +1,4 @@
-#include "FrameAnimationClock.h"
+#include "common/toast/FrameAnimationClock.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AnimationClock.h"
+#include "common/toast/AnimationClock.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "Toast.h"
+#include "common/toast/Toast.h"
 
-#include "AnimationClock.h"
-#include "FrameAnimationClock.h"
-#include "ToastView.h"
+#include "common/toast/AnimationClock.h"
+#include "common/toast/FrameAnimationClock.h"
+#include "common/toast/ToastView.h"
 #include "bridge/ModuleFiles.h"
 #include "bridge/OverlayLayer.h"
 #include "bridge/ViewContract.h"

@@ -1,9 +1,9 @@
-#include "ToastView.h"
+#include "common/toast/ToastView.h"
 
-#include "AnimationClock.h"
-#include "AnimationDriver.h"
-#include "BounceOutCurve.h"
-#include "ToastWidget.h"
+#include "common/toast/AnimationClock.h"
+#include "common/toast/AnimationDriver.h"
+#include "common/toast/BounceOutCurve.h"
+#include "common/toast/ToastWidget.h"
 
 namespace plivet {
 

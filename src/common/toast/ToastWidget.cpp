@@ -1,4 +1,4 @@
-#include "ToastWidget.h"
+#include "common/toast/ToastWidget.h"
 
 #include <QMatrix4x4>
 

@@ -1,4 +1,4 @@
-#include "DeviceMetrics.h"
+#include "common/ui/DeviceMetrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "RefreshController.h"
+#include "common/ui/RefreshController.h"
 
 #include <QQuickWindow>
 

@@ -1,4 +1,4 @@
-#include "VectorIcon.h"
+#include "common/ui/VectorIcon.h"
 
 #include <QHash>
 #include <QPainter>

@@ -1,7 +1,7 @@
-#include "MessageEntries.h"
+#include "message/home/MessageEntries.h"
 
-#include "MessageItem.h"
-#include "MessageNotificationItem.h"
+#include "message/home/MessageItem.h"
+#include "message/home/MessageNotificationItem.h"
 #include "common/async/Errors.h"
 
 namespace plivet {

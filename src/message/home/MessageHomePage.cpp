@@ -1,4 +1,4 @@
-#include "MessageHomePage.h"
+#include "message/home/MessageHomePage.h"
 
 #include "bridge/ModuleFiles.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MessageHomePageState.h"
+#include "message/home/MessageHomePageState.h"
 #include "bridge/Page.h"
 #include "common/json/Json.h"
 

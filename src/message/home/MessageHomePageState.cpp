@@ -1,8 +1,8 @@
-#include "MessageHomePageState.h"
+#include "message/home/MessageHomePageState.h"
 
 #include "common/async/Unhandled.h"
 #include "common/console/Console.h"
-#include "MessageApiImpl.h"
+#include "message/model/MessageApiImpl.h"
 #include "common/net/NetUtil.h"
 #include "common/toast/Toast.h"
 

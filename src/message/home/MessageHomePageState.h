@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ListItem.h"
-#include "MessageApiImpl.h"
-#include "MessageListModel.h"
+#include "message/model/ListItem.h"
+#include "message/model/MessageApiImpl.h"
+#include "message/home/MessageListModel.h"
 #include "common/async/AsyncGuard.h"
 #include "common/json/Json.h"
 #include "common/net/HttpOptions.h"

@@ -1,4 +1,4 @@
-#include "MessageItem.h"
+#include "message/home/MessageItem.h"
 
 #include "common/async/Errors.h"
 

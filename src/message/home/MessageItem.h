@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DatedEntry.h"
+#include "message/model/DatedEntry.h"
 
 namespace plivet {
 

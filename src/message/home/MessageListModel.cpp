@@ -1,4 +1,4 @@
-#include "MessageListModel.h"
+#include "message/home/MessageListModel.h"
 
 namespace plivet {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ListItem.h"
-#include "MessageRow.h"
+#include "message/model/ListItem.h"
+#include "message/home/MessageRow.h"
 
 #include <QAbstractListModel>
 #include <QList>

@@ -1,4 +1,4 @@
-#include "MessageNotificationItem.h"
+#include "message/home/MessageNotificationItem.h"
 
 namespace plivet {
 

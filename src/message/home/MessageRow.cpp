@@ -1,7 +1,7 @@
-#include "MessageRow.h"
+#include "message/home/MessageRow.h"
 
-#include "MessageItem.h"
-#include "MessageNotificationItem.h"
+#include "message/home/MessageItem.h"
+#include "message/home/MessageNotificationItem.h"
 
 #include <QStringList>
 #include <QUrl>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListItem.h"
+#include "message/model/ListItem.h"
 
 #include <QColor>
 #include <QDateTime>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EntryFields.h"
-#include "ListItem.h"
+#include "message/model/EntryFields.h"
+#include "message/model/ListItem.h"
 #include "common/json/Json.h"
 
 #include <QString>

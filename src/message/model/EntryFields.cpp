@@ -1,4 +1,4 @@
-#include "EntryFields.h"
+#include "message/model/EntryFields.h"
 
 #include "common/net/BaseRespR.h"
 

@@ -1,6 +1,6 @@
-#include "MessageApiImpl.h"
+#include "message/model/MessageApiImpl.h"
 
-#include "MessageEntries.h"
+#include "message/home/MessageEntries.h"
 #include "common/console/Console.h"
 #include "common/net/NetUtil.h"
 

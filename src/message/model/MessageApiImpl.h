@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ListItem.h"
+#include "message/model/ListItem.h"
 #include "common/async/Errors.h"
 #include "common/net/HttpMessages.h"
 #include "common/net/HttpOptions.h"

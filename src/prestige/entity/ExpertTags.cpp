@@ -1,6 +1,6 @@
-#include "ExpertTags.h"
+#include "prestige/entity/ExpertTags.h"
 
-#include "PrestigeFields.h"
+#include "prestige/entity/PrestigeFields.h"
 
 namespace plivet::prestige {
 

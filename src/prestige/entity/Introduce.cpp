@@ -1,6 +1,6 @@
-#include "Introduce.h"
+#include "prestige/entity/Introduce.h"
 
-#include "PrestigeFields.h"
+#include "prestige/entity/PrestigeFields.h"
 
 namespace plivet::prestige {
 

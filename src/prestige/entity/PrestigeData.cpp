@@ -1,6 +1,6 @@
-#include "PrestigeData.h"
+#include "prestige/entity/PrestigeData.h"
 
-#include "PrestigeFields.h"
+#include "prestige/entity/PrestigeFields.h"
 
 namespace plivet::prestige {
 

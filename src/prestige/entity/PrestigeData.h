@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Introduce.h"
-#include "Reputations.h"
+#include "prestige/entity/Introduce.h"
+#include "prestige/entity/Reputations.h"
 
 #include <QList>
 

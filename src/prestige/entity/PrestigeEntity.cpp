@@ -1,6 +1,6 @@
-#include "PrestigeEntity.h"
+#include "prestige/entity/PrestigeEntity.h"
 
-#include "PrestigeFields.h"
+#include "prestige/entity/PrestigeFields.h"
 
 namespace plivet::prestige {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PrestigeData.h"
+#include "prestige/entity/PrestigeData.h"
 
 #include <cstddef>
 

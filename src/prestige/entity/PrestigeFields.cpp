@@ -1,4 +1,4 @@
-#include "PrestigeFields.h"
+#include "prestige/entity/PrestigeFields.h"
 
 #include <limits>
 

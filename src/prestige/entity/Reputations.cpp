@@ -1,6 +1,6 @@
-#include "Reputations.h"
+#include "prestige/entity/Reputations.h"
 
-#include "PrestigeFields.h"
+#include "prestige/entity/PrestigeFields.h"
 
 namespace plivet::prestige {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExpertTags.h"
+#include "prestige/entity/ExpertTags.h"
 
 #include <QList>
 

@@ -1,4 +1,4 @@
-#include "ReputationsBody.h"
+#include "prestige/page/ReputationsBody.h"
 
 #include <QUrl>
 #include <QVariantList>

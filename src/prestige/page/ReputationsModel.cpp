@@ -1,4 +1,4 @@
-#include "ReputationsModel.h"
+#include "prestige/page/ReputationsModel.h"
 
 #include "common/console/Console.h"
 #include "common/net/NetUtil.h"

@@ -1,4 +1,4 @@
-#include "ReputationsPage.h"
+#include "prestige/page/ReputationsPage.h"
 
 #include "bridge/ModuleFiles.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ReputationsModel.h"
-#include "ReputationsState.h"
+#include "prestige/page/ReputationsModel.h"
+#include "prestige/page/ReputationsState.h"
 #include "bridge/Page.h"
 
 namespace plivet {

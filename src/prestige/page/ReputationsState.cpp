@@ -1,7 +1,7 @@
-#include "ReputationsState.h"
+#include "prestige/page/ReputationsState.h"
 
-#include "ReputationsBody.h"
-#include "ReputationsModel.h"
+#include "prestige/page/ReputationsBody.h"
+#include "prestige/page/ReputationsModel.h"
 #include "bridge/ContainerBridge.h"
 
 namespace plivet {

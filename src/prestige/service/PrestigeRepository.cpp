@@ -1,4 +1,4 @@
-#include "PrestigeRepository.h"
+#include "prestige/service/PrestigeRepository.h"
 
 namespace plivet::prestige {
 

@@ -1,4 +1,4 @@
-#include "DiskCacheNetworkFactory.h"
+#include "common/net/pictures/DiskCacheNetworkFactory.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkDiskCache>

@@ -1,4 +1,4 @@
-#include "PresitigeLocal.h"
+#include "prestige/service/local/PresitigeLocal.h"
 
 namespace plivet::prestige {
 

@@ -1,4 +1,4 @@
-#include "PrestigeRemote.h"
+#include "prestige/service/remote/PrestigeRemote.h"
 
 namespace plivet::prestige {
 

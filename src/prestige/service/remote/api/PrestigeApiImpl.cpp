@@ -1,4 +1,4 @@
-#include "PrestigeApiImpl.h"
+#include "prestige/service/remote/api/PrestigeApiImpl.h"
 
 #include "common/net/NetUtil.h"
 #include "prestige/entity/PrestigeFields.h"

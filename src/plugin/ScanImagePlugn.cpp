@@ -1,4 +1,4 @@
-#include "ScanImagePlugn.h"
+#include "plugin/ScanImagePlugn.h"
 
 #include "plugin/BackgroundScanRead.h"
 #include "plugin/ScanImageConversion.h"

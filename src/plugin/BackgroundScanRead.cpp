@@ -1,4 +1,4 @@
-#include "BackgroundScanRead.h"
+#include "plugin/BackgroundScanRead.h"
 
 #include "plugin/ScanImageConversion.h"
 

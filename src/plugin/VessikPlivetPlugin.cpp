@@ -1,4 +1,4 @@
-#include "VessikPlivetPlugin.h"
+#include "plugin/VessikPlivetPlugin.h"
 
 #include "plugin/ScanImagePlugn.h"
 

@@ -1,6 +1,6 @@
-#include "ScanImageList.h"
+#include "plugin/ScanImageList.h"
 
-#include "ScanPictureReading.h"
+#include "plugin/ScanPictureReading.h"
 
 namespace plivet {
 

@@ -1,4 +1,4 @@
-#include "ScanPictureReading.h"
+#include "plugin/ScanPictureReading.h"
 
 #include "common/async/Errors.h"
 

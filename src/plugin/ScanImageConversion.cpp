@@ -1,4 +1,4 @@
-#include "ScanImageConversion.h"
+#include "plugin/ScanImageConversion.h"
 
 #include "plugin/ScanPictureReading.h"
 

@@ -1,4 +1,4 @@
-#include "ScanImageItem.h"
+#include "plugin/ScanImageItem.h"
 
 namespace plivet {
 
