@@ -61,6 +61,9 @@ target_include_directories(plivetmodule
 # that one generated file sees the source folders.
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/plivetmodule_qmltyperegistrations.cpp
     PROPERTIES INCLUDE_DIRECTORIES "${PLIVET_INCLUDE_DIRS}")
+# Qt, nlohmann/json and QCoro parsed once, not in every source (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
+# turns it off).
+target_precompile_headers(plivetmodule PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/Library.h)
 # PLIVET_BUILDING_LIBRARY: <plivet/Export.h> marks the public API for export, not import.
 target_compile_definitions(plivetmodule PRIVATE
     PLIVET_BUILDING_LIBRARY

@@ -25,6 +25,7 @@ function(plivet_add_test name)
     cmake_parse_arguments(_T "" "" "SOURCES;LIBS" ${ARGN})
     qt_add_executable(${name} ${_T_SOURCES})
     target_link_libraries(${name} PRIVATE plivet_internal plivet_testsupport Qt6::Test ${_T_LIBS})
+    target_precompile_headers(${name} REUSE_FROM plivet_testsupport)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 300
