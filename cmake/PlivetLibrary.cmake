@@ -72,6 +72,15 @@ target_link_libraries(plivetmodule
     PUBLIC Qt6::Core Qt6::Gui Qt6::Quick nlohmann_json::nlohmann_json
     PRIVATE Qt6::Network Qt6::Qml Qt6::QuickControls2 QCoro6::Core QCoro6::Network)
 
+if(PLIVET_STATIC)
+    # The archive is the library: the host links it into its own binary. Qt's generated type
+    # registration is pulled in by a reference from plivet::main() (src/app/MyApp.cpp), and
+    # the compiled QML and resources come as object files with the archive.
+    add_library(plivetcore INTERFACE)
+    add_library(Plivet::Core ALIAS plivetcore)
+    target_link_libraries(plivetcore INTERFACE plivetmodule)
+    target_compile_definitions(plivetmodule PUBLIC PLIVET_STATIC_LIBRARY)
+else()
 # The installed library: the archive linked whole. Its dependencies that no public header
 # names stay private, so the exported target asks a host only for Qt and nlohmann_json.
 qt_add_library(plivetcore SHARED ${PLIVET_PUBLIC_HEADERS})
@@ -90,6 +99,7 @@ target_include_directories(plivetcore PUBLIC
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 # Public headers name QString, QByteArray, QQuickItem (declared) and nlohmann::ordered_json.
 target_link_libraries(plivetcore PUBLIC Qt6::Core Qt6::Gui Qt6::Quick nlohmann_json::nlohmann_json)
+endif()
 
 endblock()
 

@@ -4,6 +4,13 @@
 #include "bridge/ModuleFiles.h"
 #include "common/console/Console.h"
 
+// Qt's generated registration of the `Plivet` QML types. A host that links the module
+// statically gets that object file only through a reference, and every host calls main().
+void qml_register_types_Plivet();
+namespace {
+[[gnu::used]] void (*const keepQmlTypeRegistration)() = &qml_register_types_Plivet;
+}
+
 namespace plivet {
 
 MyApp::MyApp(QObject *parent)
