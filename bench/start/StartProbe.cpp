@@ -100,28 +100,45 @@ plivet::Params paramsFor(const QString &route, const QString &apiBase)
     return std::make_shared<plivet::Json>(plivet::Json{{"Cookie", "bench"}});
 }
 
+// What every probe of the module stands on: an API server that never answers, an empty
+// pictures folder behind the media channel, and the reference host the bridge reports to.
+struct ProbeHost
+{
+    SilentApi api;
+    QTemporaryDir pictures;
+    plivet::InProcessMessenger link;
+    std::unique_ptr<plivethost::DesktopMediaHost> media;
+    std::unique_ptr<plivethost::DesktopHost> host;
+
+    bool setUp()
+    {
+        if (!api.listen()) {
+            std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
+            return false;
+        }
+        plivet::ApiSettings::setBaseAddress(api.address());
+        plivet::BinaryMessenger::setDefaultMessenger(&link.moduleSide());
+        media = std::make_unique<plivethost::DesktopMediaHost>(
+            link.hostSide(), plivethost::DesktopMediaHost::Options{pictures.path(), false, {}, {}, {}});
+        host = std::make_unique<plivethost::DesktopHost>(kWindowSize, std::nullopt);
+        plivet::ContainerBridge::instance().setHost(host.get());
+        return true;
+    }
+};
+
 // The module's route, opened as the reference host opens one: the host asks the bridge,
 // the bridge hands the container to the host's showContainer, which puts it in a new window.
 int probeRoute(const QString &route, int warmOpens)
 {
-    SilentApi api;
-    if (!api.listen()) {
-        std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
+    ProbeHost probe;
+    if (!probe.setUp())
         return 1;
-    }
-    plivet::ApiSettings::setBaseAddress(api.address());
-
-    QTemporaryDir pictures;
-    plivet::InProcessMessenger link;
-    plivet::BinaryMessenger::setDefaultMessenger(&link.moduleSide());
-    plivethost::DesktopMediaHost media(link.hostSide(), {pictures.path(), false, {}, {}, {}});
-    plivethost::DesktopHost host(kWindowSize, std::nullopt);
+    plivethost::DesktopHost &host = *probe.host;
     plivet::ContainerBridge &bridge = plivet::ContainerBridge::instance();
-    bridge.setHost(&host);
     plivet::main();
     runLoopFor(50); // the start-page query has its turn
 
-    const plivet::Params params = paramsFor(route, api.address());
+    const plivet::Params params = paramsFor(route, probe.api.address());
     for (int open = 0; open <= warmOpens; ++open) {
         QElapsedTimer clock;
         clock.start();
@@ -148,18 +165,9 @@ int probeRoute(const QString &route, int warmOpens)
 // this frame later.
 int probeHostFirstFrame(bool withModule)
 {
-    SilentApi api;
-    if (!api.listen()) {
-        std::fprintf(stderr, "cannot listen on 127.0.0.1\n");
+    ProbeHost probe;
+    if (!probe.setUp())
         return 1;
-    }
-    plivet::ApiSettings::setBaseAddress(api.address());
-    QTemporaryDir pictures;
-    plivet::InProcessMessenger link;
-    plivet::BinaryMessenger::setDefaultMessenger(&link.moduleSide());
-    plivethost::DesktopMediaHost media(link.hostSide(), {pictures.path(), false, {}, {}, {}});
-    plivethost::DesktopHost host(kWindowSize, std::nullopt);
-    plivet::ContainerBridge::instance().setHost(&host);
     if (withModule)
         plivet::main();
 

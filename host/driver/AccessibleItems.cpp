@@ -2,6 +2,8 @@
 
 #include <QMetaEnum>
 
+#include <functional>
+
 namespace plivethost::accessible {
 
 namespace {
@@ -31,7 +33,50 @@ bool hasEnabledTapHandler(const QQuickItem *item)
     return false;
 }
 
+// Every visible element of the tree below `iface`, depth first, until `stop` says so.
+bool walkVisible(QAccessibleInterface *iface, const std::function<bool(QAccessibleInterface *)> &stop)
+{
+    if (!iface || !iface->isValid() || iface->state().invisible)
+        return false;
+    if (stop(iface))
+        return true;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        if (walkVisible(iface->child(i), stop))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+QAccessibleInterface *offeringAction(QQuickWindow *window, const QString &name)
+{
+    if (!window)
+        return nullptr;
+    switchOn();
+    QAccessibleInterface *found = nullptr;
+    walkVisible(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *iface) {
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        if (actions && actions->actionNames().contains(name))
+            found = iface;
+        return found != nullptr;
+    });
+    return found;
+}
+
+QStringList announcements(QQuickWindow *window)
+{
+    QStringList names;
+    if (!window)
+        return names;
+    switchOn();
+    walkVisible(QAccessible::queryAccessibleInterface(window), [&](QAccessibleInterface *iface) {
+        if (iface->role() == QAccessible::AlertMessage)
+            names << iface->text(QAccessible::Name);
+        return false;
+    });
+    return names;
+}
 
 void switchOn()
 {

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 
 namespace plivethost {
@@ -27,6 +28,13 @@ void switchOn();
 
 // A role a person acts on (button, check box, list item, editable text ...).
 [[nodiscard]] bool isActionable(QAccessible::Role role);
+
+// The first element of the window's accessibility tree, walked as a screen reader walks it
+// (visible elements only), that offers the action `name`; nullptr when none does.
+[[nodiscard]] QAccessibleInterface *offeringAction(QQuickWindow *window, const QString &name);
+
+// The names of the window's alert elements: what the page last announced.
+[[nodiscard]] QStringList announcements(QQuickWindow *window);
 
 // "Button", "CheckBox" ...
 [[nodiscard]] QString roleName(QAccessible::Role role);

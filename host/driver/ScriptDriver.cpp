@@ -2,6 +2,7 @@
 
 #include "host/DesktopHost.h"
 #include "host/HostOptions.h"
+#include "host/driver/AccessibleItems.h"
 #include "host/driver/ItemInspector.h"
 
 #include "common/async/Unhandled.h"
@@ -141,21 +142,36 @@ void ScriptDriver::tapAt(QPointF pos)
     QTest::mouseClick(window, Qt::LeftButton, {}, pos.toPoint());
 }
 
-QCoro::Task<> ScriptDriver::waitText(QString text, int ms)
+QCoro::Task<bool> ScriptDriver::pollUntil(const std::function<bool()> &holds, int ms)
 {
     QPointer<ScriptDriver> self(this);
     QElapsedTimer timer;
     timer.start();
-    while (true) {
-        if (ItemInspector(front()).topmostWithText(text))
-            co_return;
+    while (!holds()) {
         if (timer.elapsed() >= ms)
-            break;
+            co_return false;
         co_await QCoro::sleepFor(25ms);
         if (!self)
-            co_return;
+            co_return true; // the host has gone: nothing left to hold or fail
     }
-    fail(u"wait-text %1 %2"_qs.arg(text).arg(ms), u"not shown in time"_qs);
+    co_return true;
+}
+
+QCoro::Task<> ScriptDriver::waitText(QString text, int ms)
+{
+    // Named checks, not temporaries: GCC 12 mishandled a temporary passed into a coroutine inside
+    // a co_await expression (its captured text was freed twice).
+    const std::function<bool()> shown = [this, text] { return ItemInspector(front()).topmostWithText(text) != nullptr; };
+    if (!co_await pollUntil(shown, ms))
+        fail(u"wait-text %1 %2"_qs.arg(text).arg(ms), u"not shown in time"_qs);
+}
+
+QCoro::Task<> ScriptDriver::waitAnnounced(QString text, int ms)
+{
+    const std::function<bool()> announced = [this, text] { return accessible::announcements(front()).contains(text); };
+    if (!co_await pollUntil(announced, ms))
+        fail(u"wait-announced %1 %2"_qs.arg(text).arg(ms),
+             u"announced instead: "_qs + accessible::announcements(front()).join(u" / "_qs));
 }
 
 QCoro::Task<> ScriptDriver::drag(QPointF from, QPointF to, int ms)
@@ -186,12 +202,15 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
         if (!ok || ms < 0)
             co_return fail(line, u"wait takes milliseconds"_qs);
         co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
-    } else if (command == u"wait-text"_qs) {
+    } else if (command == u"wait-text"_qs || command == u"wait-announced"_qs) {
         QString text;
         int ms = 0;
         if (!textAndNumber(rest, &text, &ms))
-            co_return fail(line, u"wait-text takes TEXT MS"_qs);
-        co_await waitText(text, ms);
+            co_return fail(line, command + u" takes TEXT MS"_qs);
+        if (command == u"wait-text"_qs)
+            co_await waitText(text, ms);
+        else
+            co_await waitAnnounced(text, ms);
     } else if (command == u"tap-text"_qs) {
         QQuickItem *item = ItemInspector(front()).topmostWithText(rest);
         if (!item)
@@ -218,6 +237,12 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
             typeInto(input, unescapeNewlines(text));
         else
             composeIn(input, unescapeNewlines(text));
+    } else if (command == u"action"_qs) {
+        // What a screen reader's action menu does: the named action of the element offering it.
+        QAccessibleInterface *element = accessible::offeringAction(front(), rest);
+        if (!element)
+            co_return fail(line, u"no element offers this action"_qs);
+        element->actionInterface()->doAction(rest);
     } else if (command == u"close"_qs) {
         if (m_host)
             m_host->closeFront();

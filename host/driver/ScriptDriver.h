@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <functional>
+
 #include <qcoro/qcorotask.h>
 
 class QQuickWindow;
@@ -32,7 +34,10 @@ Q_SIGNALS:
 private:
     QCoro::Task<> run();
     QCoro::Task<> runStep(QString line);
+    // Checks `holds` every 25 ms for up to `ms`; true once it holds (or the driver is gone).
+    QCoro::Task<bool> pollUntil(const std::function<bool()> &holds, int ms);
     QCoro::Task<> waitText(QString text, int ms);
+    QCoro::Task<> waitAnnounced(QString text, int ms);
     QCoro::Task<> drag(QPointF from, QPointF to, int ms);
     void tapAt(QPointF pos);
     void fail(const QString &line, const QString &why);

@@ -57,12 +57,22 @@ void MessageScreen::pullUp() const
 void MessageScreen::scrollTo(const char *position, const char *reached) const
 {
     // Rows measured on the way change the list's estimated length: position again until the
-    // list stays at that end.
+    // list stays at that end. Positioning stops short of the room that the control holds open
+    // for the header or footer ("没有更多数据了", a failure), which the list's ends include:
+    // go on to the very end, as a flick would.
+    const bool toEnd = qstrcmp(reached, "atYEnd") == 0;
     waitUntil([&] {
         if (list->property("moving").toBool())
             return false;
         QMetaObject::invokeMethod(list, position);
         processEvents();
+        if (!list->property(reached).toBool()) {
+            const qreal origin = list->property("originY").toReal();
+            const qreal edge = toEnd ? origin + list->property("contentHeight").toReal()
+                    + list->property("bottomMargin").toReal() - list->height()
+                                     : origin - list->property("topMargin").toReal();
+            list->setProperty("contentY", edge);
+        }
         return list->property(reached).toBool();
     });
 }

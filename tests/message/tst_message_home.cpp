@@ -9,6 +9,7 @@
 #include "common/net/NetUtil.h"
 #include "message/model/MessageApiImpl.h"
 #include "tests/support/TaskOutcome.h"
+#include "tests/support/AccessibilityWalk.h"
 
 #include "message/home/MessageItem.h"
 
@@ -17,6 +18,7 @@
 #include <QAccessible>
 #include <QUrlQuery>
 #include <QDir>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
@@ -172,6 +174,51 @@ class TestMessageHome : public QObject
         return m_screen.open(*m_host, paramsFor(*m_server)) && m_screen.waitForReports(2);
     }
 
+    // From here on the sample set answers after `delayMs`: the server is put back at the same
+    // address with that delay (the opening's refresh went at full speed).
+    bool slowDown(int delayMs)
+    {
+        const quint16 port = m_server->port();
+        m_server.reset();
+        m_server = startDevServer({.delayMs = delayMs}, port);
+        return m_server != nullptr;
+    }
+
+    // The list's element as a screen reader finds it: below the window's, offering "刷新".
+    QAccessibleInterface *listElement() const
+    {
+        QQuickItem *area = m_screen.container->findChild<QQuickItem *>(u"messageListArea"_qs);
+        QAccessibleInterface *iface = area ? QAccessible::queryAccessibleInterface(area) : nullptr;
+        const std::vector<test::AccessibleNode> tree = test::accessibilityTree(m_screen.window);
+        const bool reachable = std::any_of(tree.begin(), tree.end(), [&](const test::AccessibleNode &node) {
+            return iface && node.object == iface->object();
+        });
+        return reachable && iface->actionInterface() ? iface : nullptr;
+    }
+
+    // What the page last announced, as its alert element reads it.
+    QString announced() const
+    {
+        QQuickItem *alert = m_screen.container->findChild<QQuickItem *>(u"messageAnnouncement"_qs);
+        QAccessibleInterface *iface = alert ? QAccessible::queryAccessibleInterface(alert) : nullptr;
+        return iface && iface->role() == QAccessible::AlertMessage ? iface->text(QAccessible::Name) : u"(none)"_qs;
+    }
+
+    // The opening of the overtaken-refresh cases: the page on `front` after its first refresh,
+    // then a pull-down whose message page 1 gets `firstPage` (held) while the header has gone
+    // back to rest, so the user may pull again.
+    bool openWithFirstRefreshHeld(test::ScriptedServer &front, test::ScriptedReply firstPage)
+    {
+        serveSamples(front);
+        if (!m_screen.open(*m_host, paramsAt(front.address())) || !m_screen.waitForReports(2))
+            return false;
+        front.enqueue({});
+        front.enqueue(std::move(firstPage));
+        m_screen.reports.clear();
+        m_screen.pullDown();
+        return waitUntil([&] { return front.heldCount() == 1 && m_screen.settled(); });
+    }
+
 private Q_SLOTS:
     // As with a screen reader running: texts become accessible unless they are left out.
     void initTestCase() { QAccessible::setActive(true); }
@@ -246,8 +293,8 @@ private Q_SLOTS:
     // same delegate objects.
     void loadKeepsPositionAndRows()
     {
-        m_server = startDevServer({.delayMs = 1200});
         QVERIFY(openOnSamples());
+        QVERIFY(slowDown(1200));
         m_screen.pullUp();
         QVERIFY(waitUntil([&] {
             return m_screen.controller()->footerState() == Footer::Loading && !m_screen.list->property("moving").toBool();
@@ -352,8 +399,8 @@ private Q_SLOTS:
     // is about to replace the rows with page 1, and a page 2 appended now would be lost.
     void pullUpDuringRefreshLoadsNothing()
     {
-        m_server = startDevServer({.delayMs = 1500});
         QVERIFY(openOnSamples());
+        QVERIFY(slowDown(1500));
         m_screen.reports.clear();
         m_screen.pullDown();
         // The message fetch has reported the refresh complete and the header has gone to rest.
@@ -373,14 +420,7 @@ private Q_SLOTS:
     void overtakenRefreshLeavesTheScreenAlone()
     {
         test::ScriptedServer front;
-        serveSamples(front);
-        QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
-
-        front.enqueue({});
-        front.enqueue({.held = true}); // the first refresh's page 1
-        m_screen.reports.clear();
-        m_screen.pullDown();
-        QVERIFY(waitUntil([&] { return front.heldCount() == 1 && m_screen.settled(); }));
+        QVERIFY(openWithFirstRefreshHeld(front, {.held = true}));
         m_screen.pullDown();
         QVERIFY(m_screen.waitForReports(1 + 2));
         m_screen.pullUp();
@@ -409,14 +449,7 @@ private Q_SLOTS:
     void overtakenRefreshDoesNotFreeTheHeader()
     {
         test::ScriptedServer front;
-        serveSamples(front);
-        QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
-
-        front.enqueue({});
-        front.enqueue({.held = true}); // the first refresh's page 1
-        m_screen.reports.clear();
-        m_screen.pullDown();
-        QVERIFY(waitUntil([&] { return front.heldCount() == 1 && m_screen.settled(); }));
+        QVERIFY(openWithFirstRefreshHeld(front, {.held = true}));
         front.enqueue({.held = true}); // the second refresh's newest notifications
         m_screen.pullDown();
         QVERIFY(waitUntil([&] { return front.heldCount() == 2; }));
@@ -442,14 +475,7 @@ private Q_SLOTS:
     void lateFailureOfOvertakenRefreshIsSilent()
     {
         test::ScriptedServer front;
-        serveSamples(front);
-        QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
-
-        front.enqueue({});
-        front.enqueue({.status = 500, .held = true});
-        m_screen.reports.clear();
-        m_screen.pullDown();
-        QVERIFY(waitUntil([&] { return front.heldCount() == 1 && m_screen.settled(); }));
+        QVERIFY(openWithFirstRefreshHeld(front, {.status = 500, .held = true}));
         m_screen.pullDown();
         QVERIFY(m_screen.waitForReports(1 + 2));
 
@@ -462,6 +488,92 @@ private Q_SLOTS:
         QCOMPARE(m_screen.reports.size(), qsizetype(3));
         QCOMPARE(test::WindowHost::toastTexts(m_screen.container), QStringList());
         QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 20));
+        QCOMPARE(m_screen.state->page(), 1);
+    }
+
+    // A screen reader's way to pull: the list element offers "刷新" and "加载更多" through the
+    // accessibility action interface; they ask for the same pages as the pulls, move the header
+    // and footer the same way, and each outcome is announced. After the last page, "加载更多"
+    // asks nothing and says so.
+    void listActionsRunThePullCycles()
+    {
+        test::ScriptedServer front;
+        serveSamples(front);
+        QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
+        QAccessibleInterface *list = listElement();
+        QVERIFY(list);
+        QCOMPARE(list->role(), QAccessible::List);
+        QCOMPARE(list->text(QAccessible::Name), u"消息列表"_qs);
+        QVERIFY(list->childCount() >= 6);
+        QCOMPARE(list->child(0)->role(), QAccessible::ListItem);
+        QCOMPARE(list->child(0)->parent()->object(), list->object());
+        QCOMPARE(list->actionInterface()->actionNames(), (QStringList{u"刷新"_qs, u"加载更多"_qs}));
+        const QStringList unannounced = test::tappablesWithoutRoleOrName(m_screen.window);
+        QVERIFY2(unannounced.isEmpty(), qPrintable(unannounced.join(u'\n')));
+        QCOMPARE(announced(), u"刷新完成，共 23 条"_qs);
+
+        m_screen.reports.clear();
+        list->actionInterface()->doAction(u"加载更多"_qs);
+        QCOMPARE(m_screen.controller()->footerState(), Footer::Loading);
+        QVERIFY(m_screen.waitForReports(2));
+        QCOMPARE(m_screen.reports, (Reports{{Report::RefreshCompleted, kNewest + 20}, {Report::LoadComplete, kNewest + 40}}));
+        QCOMPARE(announced(), u"新增 20 条"_qs);
+
+        m_screen.reports.clear();
+        list->actionInterface()->doAction(u"加载更多"_qs);
+        QVERIFY(m_screen.waitForReports(3));
+        QCOMPARE(m_screen.reports.last().first, Report::NoMoreData);
+        QCOMPARE(m_screen.controller()->footerState(), Footer::NoMore);
+        QCOMPARE(announced(), u"新增 7 条，没有更多数据了"_qs);
+
+        QSignalSpy spoken(m_screen.state, &message::MessageHomePageState::announcementChanged);
+        m_screen.reports.clear();
+        list->actionInterface()->doAction(u"加载更多"_qs);
+        QTest::qWait(100);
+        QVERIFY(m_screen.reports.isEmpty());
+        QCOMPARE(announced(), u"没有更多数据了"_qs);
+        QCOMPARE(spoken.size(), 2); // cleared, then said again
+
+        m_screen.headerTexts.clear();
+        list->actionInterface()->doAction(u"刷新"_qs);
+        QVERIFY(m_screen.waitForReports(2));
+        QCOMPARE(m_screen.headerTexts.mid(0, 2), (QStringList{u"正在刷新…"_qs, u"刷新完成"_qs}));
+        QCOMPARE(m_screen.controller()->footerState(), Footer::Idle);
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 20));
+        QCOMPARE(announced(), u"刷新完成，共 23 条"_qs);
+        QCOMPARE(askedPages(front), (QList<int>{1, 2, 3, 1}));
+    }
+
+    // A failed refresh or load started by its action shows what the failed pull shows (the
+    // header's or footer's failure, the toast) and is announced.
+    void listActionFailuresAreAnnounced_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("refresh") << u"刷新"_qs << u"刷新失败"_qs;
+        QTest::newRow("load") << u"加载更多"_qs << u"加载失败"_qs;
+    }
+    void listActionFailuresAreAnnounced()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, said);
+        test::ScriptedServer front;
+        serveSamples(front);
+        QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
+        const QStringList rows = m_screen.rowTitles();
+        front.enqueue({.status = 500});
+        m_screen.reports.clear();
+        m_screen.headerTexts.clear();
+        listElement()->actionInterface()->doAction(action);
+        QVERIFY(waitUntil([&] { return announced() == said; }));
+        if (action == u"刷新"_qs) {
+            QVERIFY2(m_screen.headerTexts.contains(u"刷新失败"_qs), qPrintable(m_screen.headerTexts.join(u' ')));
+        } else {
+            QCOMPARE(m_screen.controller()->footerState(), Footer::Failed);
+        }
+        QCOMPARE(m_screen.reports.last().first, action == u"刷新"_qs ? Report::RefreshFailed : Report::LoadFailed);
+        QCOMPARE(test::WindowHost::toastTexts(m_screen.container), QStringList{u"出现异常"_qs});
+        QCOMPARE(m_screen.rowTitles(), rows);
         QCOMPARE(m_screen.state->page(), 1);
     }
 

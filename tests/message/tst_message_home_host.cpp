@@ -68,6 +68,36 @@ private Q_SLOTS:
         QVERIFY(run.indexOf(flows.first()) > configured);
         QCOMPARE(QImage(shotPath(u"message_home.png"_qs)).size(), QSize(360, 640));
     }
+
+    // Without a gesture, as a screen reader user: the list's actions through the driver page
+    // to the end and refresh again, each outcome announced.
+    void listActionsToTheEndAndBack()
+    {
+        const QString script = u"wait-text 系统通知 5000\n"
+                               "wait-announced 刷新完成，共 23 条 3000\n"
+                               "action 加载更多\nwait-announced 新增 20 条 5000\n"
+                               "action 加载更多\nwait-announced 新增 7 条，没有更多数据了 5000\n"
+                               "action 加载更多\nwait-announced 没有更多数据了 3000\n"
+                               // past the first refresh's brief "刷新完成", which turns a refresh away
+                               "wait 700\naction 刷新\nwait-announced 刷新完成，共 23 条 5000\n"
+                               "action 预览\n"_qs;
+        const HostRun run = HostRun::run({u"--route"_qs, u"message_home"_qs, u"--params"_qs,
+                                          u"{\"Cookie\":\"sid=msg-a11y\",\"host\":\""_qs + m_server.address() + u"\"}"_qs},
+                                         script, 60000);
+        // Every step held but the last: nothing on this screen offers "预览".
+        QVERIFY2(!run.succeeded(), qPrintable(run.report()));
+        QVERIFY2(run.lines.filter(u"host: FAILED"_qs)
+                     == QStringList{u"host: FAILED action 预览 (no element offers this action)"_qs},
+                 qPrintable(run.report()));
+
+        QStringList flows;
+        for (const QString &line : run.lines) {
+            if (line.startsWith(u"message_home: refreshed"_qs) || line.startsWith(u"message_home: loaded"_qs))
+                flows << line;
+        }
+        QCOMPARE(flows, (QStringList{u"message_home: refreshed page=1 rows=23"_qs, u"message_home: loaded page=2 rows=43"_qs,
+                                     u"message_home: loaded page=3 rows=50"_qs, u"message_home: refreshed page=1 rows=23"_qs}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestMessageHomeHost)

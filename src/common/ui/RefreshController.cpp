@@ -178,6 +178,17 @@ bool RefreshController::requestRefresh()
     return true;
 }
 
+bool RefreshController::requestLoad()
+{
+    // Unlike a pull-up, also while the header briefly shows how a refresh went: no finger is
+    // on the list to tell the two apart, and the page decides what a load during its refresh does.
+    if (!m_pullUpEnabled || m_header == HeaderState::Refreshing || m_footer == FooterState::Loading
+        || m_footer == FooterState::NoMore)
+        return false;
+    startLoad();
+    return true;
+}
+
 void RefreshController::refreshCompleted()
 {
     if (m_header != HeaderState::Refreshing)

@@ -101,6 +101,9 @@ public:
     Q_INVOKABLE void firstFrameShown();
     // Starts a refresh without a pull; false when one (or a load) is already running.
     Q_INVOKABLE bool requestRefresh();
+    // Starts a load without a pull, as a release past the footer would; false while a refresh
+    // waits for its first report or a load runs, when pull-up is off, or after the last page.
+    Q_INVOKABLE bool requestLoad();
 
     Q_INVOKABLE void refreshCompleted();
     Q_INVOKABLE void loadComplete();

@@ -71,8 +71,10 @@ QCoro::Task<> MessageHomePageState::_onRefresh()
     if (failure) {
         // The rows on screen are still those of the pages shown before: carry on from there.
         _setPage(_shownPage);
-        if (_mounted)
+        if (_mounted) {
             _showFailure(u"refresh"_qs, failure);
+            _announce(u"刷新失败"_qs);
+        }
         _report(PullReport::RefreshFailed);
         if (!_hasMore)
             _report(PullReport::NoMoreData);
@@ -85,6 +87,7 @@ QCoro::Task<> MessageHomePageState::_onRefresh()
         ++_rowsReplaced;
         _rows->setItems(_dataList);
         Console::print(u"message_home: refreshed page=%1 rows=%2"_qs.arg(_page).arg(_dataList.size()));
+        _announce(u"刷新完成，共 %1 条"_qs.arg(_dataList.size()));
     }
     _report(PullReport::RefreshCompleted);
     if (_mounted && !_hasMore)
@@ -99,8 +102,11 @@ QCoro::Task<> MessageHomePageState::_onLoading()
         // land on the old list; after the last page there is nothing to ask for.
         Console::print(u"message_home: load skipped (%1)"_qs.arg(_refreshing ? u"refresh running"_qs : u"no more data"_qs));
         _report(PullReport::LoadComplete);
-        if (!_hasMore)
+        if (!_hasMore) {
             _report(PullReport::NoMoreData);
+            if (_mounted)
+                _announce(u"没有更多数据了"_qs);
+        }
         co_return;
     }
     const int asked = _page + 1;
@@ -125,8 +131,10 @@ QCoro::Task<> MessageHomePageState::_onLoading()
     }
     if (failure) {
         _setPage(_shownPage); // the next pull-up asks for the same page again
-        if (_mounted)
+        if (_mounted) {
             _showFailure(u"load"_qs, failure);
+            _announce(u"加载失败"_qs);
+        }
         _report(PullReport::LoadFailed);
         co_return;
     }
@@ -137,6 +145,8 @@ QCoro::Task<> MessageHomePageState::_onLoading()
         _shownPage = asked;
         _rows->appendItems(fetched.list);
         Console::print(u"message_home: loaded page=%1 rows=%2"_qs.arg(asked).arg(_dataList.size()));
+        const QString added = u"新增 %1 条"_qs.arg(fetched.list.size());
+        _announce(_hasMore ? added : added + u"，没有更多数据了"_qs);
     }
     _report(PullReport::LoadComplete);
     if (_mounted && !_hasMore)
@@ -169,6 +179,36 @@ QCoro::Task<MessagePage> MessageHomePageState::_fetchMesssageList(int page)
     if (alive)
         _messageList = answer.list;
     co_return answer;
+}
+
+QStringList MessageHomePageState::listActions()
+{
+    return {u"刷新"_qs, u"加载更多"_qs};
+}
+
+void MessageHomePageState::runListAction(const QString &name)
+{
+    using Footer = RefreshController::FooterState;
+    const bool loadRuns = _pullController->footerState() == Footer::Loading;
+    if (name == u"刷新"_qs) {
+        if (!_pullController->requestRefresh())
+            _announce(loadRuns ? _pullController->footerText() : _pullController->headerText());
+    } else if (name == u"加载更多"_qs) {
+        if (!_pullController->requestLoad())
+            _announce(loadRuns || _pullController->footerState() == Footer::NoMore ? _pullController->footerText()
+                                                                                    : _pullController->headerText());
+    }
+}
+
+void MessageHomePageState::_announce(const QString &text)
+{
+    // A screen reader speaks on a change of the text: the same outcome twice is two changes.
+    if (!_announcement.isEmpty()) {
+        _announcement.clear();
+        Q_EMIT announcementChanged();
+    }
+    _announcement = text;
+    Q_EMIT announcementChanged();
 }
 
 void MessageHomePageState::_setPage(int page)

@@ -46,6 +46,7 @@ class MessageHomePageState : public QObject
     Q_PROPERTY(plivet::RefreshController *pullController READ pullController CONSTANT)
     Q_PROPERTY(plivet::MessageListModel *rows READ rows CONSTANT)
     Q_PROPERTY(int page READ page NOTIFY pageChanged)
+    Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
 
 public:
     // What the state tells its pull-to-refresh control, in the order it tells it.
@@ -79,9 +80,19 @@ public:
     // The host's map as the page handed it over (possibly none).
     [[nodiscard]] const Params &hostParams() const { return params; }
 
+    // The list's actions for screen readers, which cannot pull: "刷新" and "加载更多" start the
+    // same cycles as a pull-down and a pull-up; while one runs, or after the last page, the
+    // announcement says why nothing started. Unknown names do nothing.
+    [[nodiscard]] static QStringList listActions();
+    void runListAction(const QString &name);
+    // What a screen reader says about the last refresh or load that changed the screen: the
+    // rows it brought, "刷新失败", "没有更多数据了" ... Cleared and set again for a repeat.
+    [[nodiscard]] QString announcement() const { return _announcement; }
+
 Q_SIGNALS:
     void pageChanged();
     void pullReported(plivet::message::MessageHomePageState::PullReport report);
+    void announcementChanged();
 
 private:
     QCoro::Task<> _onRefresh();
@@ -95,6 +106,7 @@ private:
     void _setPage(int page);
     void _report(PullReport report);
     void _showFailure(const QString &flow, const std::exception_ptr &error);
+    void _announce(const QString &text);
 
     Params params;
     QList<ListItemPtr> _messageList;
@@ -110,6 +122,7 @@ private:
     bool _refreshing = false; // the newest refresh waits for its fetches
     bool _mounted = false;
     QPointer<QQuickItem> _context;
+    QString _announcement;
     AsyncGuard _guard;
 };
 

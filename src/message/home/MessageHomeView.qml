@@ -14,24 +14,43 @@ Rectangle {
 
     color: Theme.backgroundColor
 
-    PullToRefresh {
-        id: pull
-        objectName: "messagePull"
+    // The list element a screen reader reads: the rows, and the actions "刷新" and "加载更多"
+    // that do what the pulls do.
+    MessageListArea {
+        id: listArea
+        objectName: "messageListArea"
         anchors.top: titleBar.bottom
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        controller: root.homeState.pullController
-        enablePullDown: true
-        enablePullUp: true
+        homeState: root.homeState
+        Accessible.role: Accessible.List
+        Accessible.name: "消息列表"
 
-        ListView {
-            objectName: "message-list"
-            model: root.homeState.rows
-            delegate: MessageRowDelegate {}
-            Accessible.role: Accessible.List
-            Accessible.name: "消息列表"
+        PullToRefresh {
+            id: pull
+            objectName: "messagePull"
+            anchors.fill: parent
+            controller: root.homeState.pullController
+            enablePullDown: true
+            enablePullUp: true
+
+            ListView {
+                objectName: "message-list"
+                model: root.homeState.rows
+                delegate: MessageRowDelegate {}
+            }
         }
+    }
+
+    // Says how the last refresh or load went. It has a size: an element without one counts as
+    // invisible and is passed over.
+    Item {
+        objectName: "messageAnnouncement"
+        width: 1
+        height: 1
+        Accessible.role: Accessible.AlertMessage
+        Accessible.name: root.homeState.announcement
     }
 
     // Above the list, so its shadow falls on the rows.

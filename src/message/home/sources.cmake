@@ -5,5 +5,6 @@ plivet_part(SOURCES
     MessageEntries.h MessageEntries.cpp
     MessageRow.h MessageRow.cpp
     MessageListModel.h MessageListModel.cpp
+    MessageListArea.h MessageListArea.cpp
     QML MessageHomeView.qml MessageRowDelegate.qml MessageItemRow.qml MessageNotificationRow.qml
         MessageAvatar.qml MessageBellIcon.qml MessageUnreadBadge.qml)
