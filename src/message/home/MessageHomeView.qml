@@ -21,6 +21,9 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.leftMargin: Theme.insetLeft
+        anchors.rightMargin: Theme.insetRight
+        anchors.bottomMargin: Theme.insetBottom
         controller: root.homeState.pullController
         enablePullDown: true
         enablePullUp: true
