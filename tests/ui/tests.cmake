@@ -13,3 +13,5 @@ plivet_add_test(tst_theme_guard SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_theme_guar
                 ${CMAKE_CURRENT_LIST_DIR}/ModuleQml.h ${CMAKE_CURRENT_LIST_DIR}/ModuleQml.cpp)
 # The host's colour scheme, text scale and insets reach open screens, the toast and the error page.
 plivet_add_test(tst_host_environment SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_host_environment.cpp)
+# The same through the reference host's --dark, --text-scale and --insets.
+plivet_add_host_test(tst_host_environment_host SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_host_environment_host.cpp HOST)

@@ -60,9 +60,13 @@ Item {
                     // qmllint disable unqualified
                     text: cell.kind === AlbumGridModel.NativeCamera ? "本地相机" : "AI相机"
                     // qmllint enable unqualified
+                    // The tile cannot grow: very large text shrinks to the tile's width.
+                    // qmllint disable unqualified
                     width: Math.min(implicitWidth, cell.width - 8)
+                    // qmllint enable unqualified
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     font.pixelSize: Math.round(14 * Theme.textScale)
                     color: "#DE000000"
                 }
