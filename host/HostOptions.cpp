@@ -27,7 +27,11 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
     const QCommandLineOption android(u"platform-android"_qs, u"Behave like an Android host."_qs);
     const QCommandLineOption camera(u"camera-photo"_qs, u"Photo the cameras answer with."_qs, u"FILE"_qs);
     const QCommandLineOption script(u"script"_qs, u"Driver steps to run (- for standard input)."_qs, u"FILE"_qs);
-    parser.addOptions({route, params, size, apiBase, pictures, android, camera, script});
+    const QCommandLineOption dark(u"dark"_qs, u"The system is in dark mode."_qs);
+    const QCommandLineOption textScale(u"text-scale"_qs, u"The system's text scale, for example 1.5."_qs, u"SCALE"_qs);
+    const QCommandLineOption insets(u"insets"_qs, u"The system bars' insets in logical pixels."_qs,
+                                    u"TOP,BOTTOM,LEFT,RIGHT"_qs);
+    parser.addOptions({route, params, size, apiBase, pictures, android, camera, script, dark, textScale, insets});
     if (!parser.parse(arguments)) {
         hostLine(u"host: "_qs + parser.errorText());
         return std::nullopt;
@@ -69,6 +73,30 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
         options.cameraPhoto = parser.value(camera);
     if (parser.isSet(script))
         options.script = parser.value(script);
+    options.dark = parser.isSet(dark);
+    if (parser.isSet(textScale)) {
+        bool ok = false;
+        options.textScale = parser.value(textScale).toDouble(&ok);
+        if (!ok || options.textScale < 0.5 || options.textScale > 3.0) {
+            hostLine(u"host: --text-scale must be a number from 0.5 to 3, for example 1.5"_qs);
+            return std::nullopt;
+        }
+    }
+    if (parser.isSet(insets)) {
+        const QStringList parts = parser.value(insets).split(u',');
+        QList<qreal> values;
+        for (const QString &part : parts) {
+            bool ok = false;
+            const qreal value = part.trimmed().toDouble(&ok);
+            if (ok && value >= 0 && value <= 400)
+                values << value;
+        }
+        if (parts.size() != 4 || values.size() != 4) {
+            hostLine(u"host: --insets must be TOP,BOTTOM,LEFT,RIGHT in pixels, for example 24,16,0,0"_qs);
+            return std::nullopt;
+        }
+        options.insets = {values[0], values[1], values[2], values[3]};
+    }
     return options;
 }
 

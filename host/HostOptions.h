@@ -2,6 +2,8 @@
 
 #include "common/json/Json.h"
 
+#include <plivet/HostEnvironment.h>
+
 #include <QSize>
 #include <QString>
 
@@ -20,6 +22,10 @@ struct HostOptions
     bool platformAndroid = false;
     std::optional<QString> cameraPhoto;
     std::optional<QString> script; // a file, or "-" for standard input
+    // The phone's system settings the host passes on.
+    bool dark = false;
+    qreal textScale = 1.0;
+    plivet::SafeAreaInsets insets;
 };
 
 // Parses the command line; on a bad argument prints why and returns nullopt.

@@ -8,6 +8,7 @@
 #include "host/launcher/LauncherBackend.h"
 #include "host/media/DesktopMediaHost.h"
 #include "channel/InProcessMessenger.h"
+#include <plivet/HostEnvironment.h>
 #include <plivet/Platform.h>
 
 #include <QGuiApplication>
@@ -71,6 +72,9 @@ int main(int argc, char **argv)
     plivet::InProcessMessenger link;
     plivet::BinaryMessenger::setDefaultMessenger(&link.moduleSide());
     plivet::Platform::setAndroid(options->platformAndroid);
+    plivet::setColorScheme(options->dark ? plivet::ColorScheme::Dark : plivet::ColorScheme::Light);
+    plivet::setTextScale(options->textScale);
+    plivet::setSafeAreaInsets(options->insets);
     DesktopMediaHost media(link.hostSide(), {options->picturesDir.value_or(QString()), options->platformAndroid,
                                              options->cameraPhoto.value_or(QString()), {}});
 

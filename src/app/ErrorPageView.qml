@@ -1,7 +1,7 @@
 import QtQuick
 import Plivet
 
-// The error page's own application root: white, the toolkit's plain look.
+// The error page's own application root: the page's colour, the toolkit's plain look.
 Rectangle {
     id: root
     required property ErrorPage page
@@ -9,7 +9,7 @@ Rectangle {
     readonly property string title: page.title
     // The plain look's body text; toasts over this page take it.
     readonly property int bodyTextSize: Theme.plainBodyTextSize
-    color: "#FFFFFFFF"
+    color: Theme.surfaceColor
     Accessible.role: Accessible.Pane
     Accessible.name: title
 

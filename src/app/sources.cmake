@@ -3,5 +3,8 @@ plivet_part(SOURCES
     PageRegistry.h PageRegistry.cpp
     ParamReader.h ParamReader.cpp
     ErrorPage.h ErrorPage.cpp
-    Theme.h
+    Theme.h Theme.cpp
+    ThemePalette.h ThemePalette.cpp
+    HostEnvironment.cpp
+    HostEnvironmentState.h HostEnvironmentState.cpp
     QML ErrorPageView.qml ErrorMainPage.qml)

@@ -1,19 +1,19 @@
 import QtQuick
 import Plivet
 
-// The feedback form's own application root: white, with a plain theme of its own (only the
-// touch splash is set, white at 10 %); the module's Theme does not reach it.
+// The feedback form's own application root, in the toolkit's plain look (only the touch splash
+// is set, white at 10 %), with the module's Theme's scheme, text scale and insets.
 Rectangle {
     id: app
     objectName: "commentSuggestApp"
 
     required property CommentSuggest page
     readonly property string title: page.title
-    readonly property color splashColor: Qt.rgba(1, 1, 1, 0.1)
+    readonly property color splashColor: Theme.splashColor
     // The plain look's body text; toasts over this page take it.
     readonly property int bodyTextSize: Theme.plainBodyTextSize
 
-    color: "#FFFFFFFF"
+    color: Theme.surfaceColor
     Accessible.role: Accessible.Pane
     Accessible.name: title
 

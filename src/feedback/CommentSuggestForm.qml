@@ -8,13 +8,13 @@ Item {
     id: form
 
     required property CommentSuggest page
-    property color splashColor: Qt.rgba(1, 1, 1, 0.1)
+    property color splashColor: Theme.splashColor
 
     readonly property real sideMargin: 30
-    readonly property color lineColor: "#FFC4C4C4"
-    readonly property color inkColor: "#FF323232"
+    readonly property color lineColor: Theme.lineColor
+    readonly property color inkColor: Theme.inkColor
 
-    // White, no shadow; the back control is the tinted image asset.
+    // The page's colour, no shadow; the back control is the tinted image asset.
     TitleBar {
         id: titleBar
         anchors.left: parent.left
@@ -43,6 +43,8 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.leftMargin: Theme.insetLeft
+        anchors.rightMargin: Theme.insetRight
         contentWidth: width
         contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
@@ -52,7 +54,7 @@ Item {
             id: column
             width: body.width
             topPadding: 50
-            bottomPadding: 30
+            bottomPadding: 30 + Theme.insetBottom
 
             Rectangle {
                 id: suggestionBox
@@ -102,7 +104,7 @@ Item {
                         wrapMode: TextEdit.Wrap
                         selectByMouse: true
                         color: form.inkColor
-                        font.pixelSize: 14
+                        font.pixelSize: Math.round(14 * Theme.textScale)
                         Accessible.role: Accessible.EditableText // a TextEdit says "Client" by itself
                         Accessible.name: placeholderText
                         onTextChanged: form.page.state.suggestionController.text = text
@@ -132,7 +134,7 @@ Item {
                 objectName: "contactLine"
                 x: form.sideMargin
                 width: parent.width - 2 * form.sideMargin
-                height: 30
+                height: Math.max(30, Math.ceil(inputMetrics.height) + 8) // grows with the text
 
                 TextInput {
                     id: contactInput
@@ -150,7 +152,7 @@ Item {
                     selectByMouse: true
                     clip: true
                     color: form.inkColor
-                    font.pixelSize: 14
+                    font.pixelSize: Math.round(14 * Theme.textScale)
                     Accessible.name: placeholderText
                     onTextChanged: form.page.state.contactController.text = text
 
@@ -205,7 +207,7 @@ Item {
                     text: "提交"
                     Accessible.ignored: true // the button says it
                     color: form.inkColor
-                    font.pixelSize: 14
+                    font.pixelSize: Math.round(14 * Theme.textScale)
                 }
                 TapHandler {
                     id: submitTap

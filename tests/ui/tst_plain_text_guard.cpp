@@ -2,14 +2,17 @@
 // text as markup (and fetches the pictures that an <img> names), so every text element is the
 // shared PlainText, except those listed below, which draw texts of the module's own. A new
 // screen that draws a server's, the host's or the native half's text with a bare Text fails here.
+#include "tests/ui/ModuleQml.h"
+
 #include "app/PageRegistry.h"
 
 #include <QDebug>
-#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+
+using namespace plivet::test;
 
 namespace {
 
@@ -31,78 +34,6 @@ const QSet<QString> kOwnTexts = {
     u"src/message/home/MessageNotificationRow.qml|row.time"_qs,   // formatted from a number
     u"src/message/home/MessageUnreadBadge.qml|badge.text"_qs,     // a count, "99+" above 99
 };
-
-struct QmlFile
-{
-    QString path; // inside the module, "src/..."
-    QString text;
-};
-
-QList<QmlFile> moduleQml()
-{
-    QList<QmlFile> files;
-    QDirIterator it(kModule, {u"*.qml"_qs}, QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QFile file(it.next());
-        if (file.open(QIODevice::ReadOnly))
-            files.append({file.fileName().mid(kModule.size()), QString::fromUtf8(file.readAll())});
-    }
-    std::sort(files.begin(), files.end(), [](const QmlFile &a, const QmlFile &b) { return a.path < b.path; });
-    return files;
-}
-
-// The text with comments and string contents blanked (quotes kept), so braces and names are
-// only found in code.
-QString codeOnly(const QString &qml)
-{
-    QString code = qml;
-    enum { Code, Line, Block, String } state = Code;
-    QChar quote;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        const QChar c = code[i];
-        const QChar next = i + 1 < code.size() ? code[i + 1] : QChar();
-        switch (state) {
-        case Code:
-            if (c == u'/' && next == u'/')
-                state = Line;
-            else if (c == u'/' && next == u'*')
-                state = Block;
-            else if (c == u'"' || c == u'\'' || c == u'`') {
-                state = String;
-                quote = c;
-                continue;
-            }
-            break;
-        case Line:
-            if (c == u'\n')
-                state = Code;
-            break;
-        case Block:
-            if (c == u'*' && next == u'/') {
-                code[i] = code[i + 1] = u' ';
-                ++i;
-                state = Code;
-                continue;
-            }
-            break;
-        case String:
-            if (c == u'\\') {
-                code[i] = u' ';
-                if (i + 1 < code.size() && code[i + 1] != u'\n')
-                    code[++i] = u' ';
-                continue;
-            }
-            if (c == quote) {
-                state = Code;
-                continue;
-            }
-            break;
-        }
-        if (state != Code && c != u'\n')
-            code[i] = u' ';
-    }
-    return code;
-}
 
 // The expression bound to `text` directly inside the block that opens at `open` (a "{"), as
 // written in `qml`, or an empty text when the block binds none.
@@ -190,7 +121,6 @@ private Q_SLOTS:
             if (file.path == kPlainText)
                 continue;
             const QString code = codeOnly(file.text);
-            const auto lineOf = [&](qsizetype at) { return code.left(at).count(u'\n') + 1; };
             for (const QRegularExpressionMatch &match : element.globalMatch(code)) {
                 const QString binding = textBinding(file.text, code, match.capturedEnd() - 1);
                 const QString key = file.path + u'|' + binding;
@@ -199,11 +129,11 @@ private Q_SLOTS:
                     continue;
                 }
                 faults << u"%1:%2: %3 { text: %4 } may read markup: draw it with PlainText"_qs.arg(
-                    file.path).arg(lineOf(match.capturedStart())).arg(match.captured(1), binding);
+                    file.path).arg(lineOf(code, match.capturedStart())).arg(match.captured(1), binding);
             }
             // The format is the shared component's to set; nothing may turn markup back on.
             for (const QRegularExpressionMatch &match : format.globalMatch(code))
-                faults << u"%1:%2: sets textFormat"_qs.arg(file.path).arg(lineOf(match.capturedStart()));
+                faults << u"%1:%2: sets textFormat"_qs.arg(file.path).arg(lineOf(code, match.capturedStart()));
         }
         for (const QString &key : kOwnTexts) {
             if (!used.contains(key))

@@ -26,7 +26,7 @@ Item {
         objectName: "dirCover"
         width: 50
         height: 50
-        color: "#F0F0F0"
+        color: Theme.coverColor
 
         Image {
             anchors.fill: parent
@@ -45,8 +45,8 @@ Item {
         anchors { left: coverBox.right; leftMargin: 5; right: chevron.left; rightMargin: 8; verticalCenter: coverBox.verticalCenter }
         text: row.label
         Accessible.ignored: true // the row says it
-        font.pixelSize: 16
-        color: "#222222"
+        font.pixelSize: Math.round(16 * Theme.textScale)
+        color: Theme.headingColor
         elide: Text.ElideRight
     }
 
@@ -54,7 +54,7 @@ Item {
         id: chevron
         anchors { right: parent.right; verticalCenter: coverBox.verticalCenter }
         size: 20
-        color: "#9E9E9E"
+        color: Theme.hintColor
     }
 
     Rectangle {
@@ -62,7 +62,7 @@ Item {
         height: 1
         Accessible.ignored: true
         visible: !row.last
-        color: "#EEEEEE"
+        color: Theme.subtleLineColor
     }
 
     MouseArea {

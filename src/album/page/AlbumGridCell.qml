@@ -60,7 +60,14 @@ Item {
                     // qmllint disable unqualified
                     text: cell.kind === AlbumGridModel.NativeCamera ? "本地相机" : "AI相机"
                     // qmllint enable unqualified
-                    font.pixelSize: 14
+                    // The tile cannot grow: very large text shrinks to the tile's width.
+                    // qmllint disable unqualified
+                    width: Math.min(implicitWidth, cell.width - 8)
+                    // qmllint enable unqualified
+                    horizontalAlignment: Text.AlignHCenter
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
+                    font.pixelSize: Math.round(14 * Theme.textScale)
                     color: "#DE000000"
                 }
             }
@@ -76,7 +83,7 @@ Item {
         Rectangle {
             anchors.fill: parent
             radius: 3
-            color: "#EEEEEE" // while the picture loads
+            color: Theme.placeholderColor // while the picture loads
         }
 
         Image {
@@ -93,12 +100,12 @@ Item {
             clip: true
         }
 
-        // Rounds the picture's corners: a white ring whose inner edge has the corner radius.
+        // Rounds the picture's corners: a ring of the page's colour whose inner edge has the corner radius.
         Rectangle {
             anchors { fill: parent; margins: -3 }
             radius: 6
             color: "transparent"
-            border { width: 3; color: "white" }
+            border { width: 3; color: Theme.surfaceColor }
             antialiasing: true
         }
 
@@ -115,7 +122,7 @@ Item {
             radius: 3
             Accessible.ignored: true
             visible: cell.veiled
-            color: "#99FFFFFF"
+            color: Theme.veilColor
         }
     }
 
@@ -124,13 +131,13 @@ Item {
         active: cell.kind === AlbumGridModel.NoPath
         sourceComponent: Rectangle {
             radius: 3
-            color: "#F4F4F4"
+            color: Theme.noPathTileColor
 
             AlbumPhotoIcon {
                 objectName: "noPathIcon"
                 anchors.centerIn: parent
                 size: 20
-                color: "#BDBDBD"
+                color: Theme.noPathIconColor
             }
         }
     }

@@ -14,7 +14,7 @@ Item {
         Accessible.role: Accessible.ProgressBar
         Accessible.name: "正在读取照片"
         anchors.centerIn: parent
-        color: "#FF9800"
+        color: Theme.warmAccentColor
         visible: !mainView.grid.hasList
     }
 
@@ -23,8 +23,8 @@ Item {
         anchors.centerIn: parent
         visible: mainView.grid.hasList && mainView.grid.pictureCount === 0
         text: "没有发现照片哦"
-        font.pixelSize: 16
-        color: "#888888"
+        font.pixelSize: Math.round(16 * Theme.textScale)
+        color: Theme.bodyTextColor
     }
 
     GridView {

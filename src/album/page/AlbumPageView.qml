@@ -11,7 +11,7 @@ Rectangle {
     // The directory the top bar shows; the container offers it to the host as the page's title.
     readonly property string title: albumState.title.hasValue ? albumState.title.value : "全部相片"
 
-    color: "white"
+    color: Theme.surfaceColor
     Accessible.role: Accessible.Pane
     Accessible.name: title
 
@@ -20,19 +20,19 @@ Rectangle {
     TitleBar {
         id: topBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
-        implicitHeight: 52
+        barHeight: 52
         edgeMargin: 4
-        dividerColor: "#E6E6E6"
+        dividerColor: Theme.dividerColor
 
         back.objectName: "albumCancel"
         back.name: "取消"
         back.minSize: 0
         back.padding: 12
-        back.look: AlbumBarWord { text: "取消"; color: "#333333" }
+        back.look: AlbumBarWord { text: "取消"; color: Theme.controlTextColor }
         onBackTapped: root.albumState.cancel()
 
         title: root.title
-        titleColor: "#222222"
+        titleColor: Theme.headingColor
         titleSize: 18
         titleWeight: Font.Medium
         titleLabel.objectName: "albumTitle"
@@ -40,7 +40,7 @@ Rectangle {
         titleAccessory: AlbumChevron {
             objectName: "albumTitleChevron"
             size: 20
-            color: "#222222"
+            color: Theme.headingColor
             // qmllint disable unqualified
             rotation: (root.albumState.titlePopShown ? 1.6 : 4.7) * 180 / Math.PI
             // qmllint enable unqualified
@@ -52,7 +52,7 @@ Rectangle {
             name: "下一步"
             minSize: 0
             padding: 12
-            look: AlbumBarWord { text: "下一步"; color: "#F57C00" }
+            look: AlbumBarWord { text: "下一步"; color: Theme.actionColor }
             onTapped: root.albumState.next()
         }
     }
@@ -60,7 +60,8 @@ Rectangle {
     Item {
         id: body
         objectName: "albumBody"
-        anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
+        anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom
+                  leftMargin: Theme.insetLeft; rightMargin: Theme.insetRight; bottomMargin: Theme.insetBottom }
         clip: true
 
         AlbumMainView {

@@ -2,7 +2,7 @@ import QtQuick
 import Plivet
 
 // The directory pop-up: a dim layer over the body that swallows every tap, and at the top a
-// white panel with the directory rows.
+// panel with the directory rows.
 Item {
     id: popWindow
 
@@ -15,7 +15,7 @@ Item {
     Rectangle {
         objectName: "albumDim"
         anchors.fill: parent
-        color: "#8A000000"
+        color: Theme.dimColor
         Accessible.ignored: true // a shade that takes taps and does nothing with them
 
         MouseArea {
@@ -29,7 +29,7 @@ Item {
         objectName: "albumDirPanel"
         anchors { left: parent.left; right: parent.right; top: parent.top }
         height: 280
-        color: "white"
+        color: Theme.surfaceColor
         Accessible.role: Accessible.List
         Accessible.name: "相册列表"
 

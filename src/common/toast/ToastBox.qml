@@ -1,9 +1,9 @@
 import QtQuick
 import Plivet
 
-// The toast's look. It fills the overlay (sized from C++) and draws a dark rounded box at the
+// The toast's look. It fills the overlay (sized from C++) and draws a rounded box at the
 // bottom centre: at most 60 % of the width, its bottom edge 15 % of the height above the
-// bottom, growing upward as the text wraps. Nothing here takes touches.
+// bottom inset, growing upward as the text wraps. Nothing here takes touches.
 Item {
     id: root
 
@@ -19,10 +19,10 @@ Item {
 
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: root.height * 0.15
+        anchors.bottomMargin: root.height * 0.15 + Theme.insetBottom
         width: Math.min(root.width * 0.6, label.implicitWidth + 2 * padding)
         height: Math.min(root.height * 0.85, label.implicitHeight + 2 * padding)
-        color: "#99000000"
+        color: Theme.toastColor
         radius: 5
         clip: true
         Accessible.role: Accessible.AlertMessage
@@ -37,7 +37,7 @@ Item {
             width: box.width - 2 * box.padding
             text: root.text
             wrapMode: Text.Wrap
-            color: "white"
+            color: Theme.onToastColor
             font.pixelSize: root.textSize
             Accessible.ignored: true // the box says it
         }

@@ -8,7 +8,7 @@ Item {
 
     property real radius: 16
     property real lineWidth: 4
-    property color color: "#888888"
+    property color color: Theme.accentColor
     property int turnDuration: 1000 // one full turn, in milliseconds
     property bool running: visible
 

@@ -20,7 +20,7 @@ Item {
             radius: 7
             lineWidth: 2.5
             turnDuration: 900
-            color: "#999999"
+            color: Theme.pullTextColor
             visible: footer.controller.footerState === RefreshController.FooterState.Loading
         }
         Text {
@@ -28,8 +28,8 @@ Item {
             Accessible.ignored: true // the footer itself reads it
             anchors.verticalCenter: parent.verticalCenter
             text: footer.controller.footerText
-            color: "#999999"
-            font.pixelSize: 13
+            color: Theme.pullTextColor
+            font.pixelSize: Math.round(13 * Theme.textScale)
         }
     }
 }

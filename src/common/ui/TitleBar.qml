@@ -1,15 +1,18 @@
 import QtQuick
+import Plivet
 
 // A page's title bar: the title centred, a back control on the leading side once the page
 // gives it a look (`back.look`), and the page's own controls, its children, on the trailing
 // side. Screen readers take the title as a heading, as a title bar (`announcedAsTitleBar`) or,
-// when it has an action name, as a button. The bar only draws and forwards taps.
+// when it has an action name, as a button. The bar only draws and forwards taps. Its colour
+// reaches up under the system's top bar (the top inset); its content sits below it, clear of the
+// side insets, and the bar grows when large text needs more than `barHeight`.
 Rectangle {
     id: bar
 
     property string title
-    property color titleColor: "#FF323232"
-    property int titleSize: 16
+    property color titleColor: Theme.inkColor
+    property int titleSize: 16 // times the text scale
     property int titleWeight: Font.Normal
     property int titleLines: 1 // more than one: a long title wraps before it is cut
     property Component titleAccessory // drawn 1 to the right of the title
@@ -23,19 +26,24 @@ Rectangle {
     readonly property alias titleLabel: titleText
     default property alias trailing: trailingRow.data
 
+    property real barHeight: 48 // below the top inset, at the screens' own text size
+    readonly property real topInset: Theme.insetTop
+
     signal backTapped()
     signal titleTapped()
 
-    implicitHeight: 48
-    color: "white"
+    implicitHeight: Math.max(barHeight, titleText.height + 8, backButton.visible ? backButton.height : 0,
+                             trailingRow.height) + topInset
+    color: Theme.surfaceColor
 
     TitleBarButton {
         id: backButton
         objectName: "backButton"
         visible: look !== null
         anchors.left: parent.left
-        anchors.leftMargin: bar.edgeMargin
+        anchors.leftMargin: bar.edgeMargin + Theme.insetLeft
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: bar.topInset / 2
         name: "返回"
         onTapped: bar.backTapped()
     }
@@ -46,13 +54,15 @@ Rectangle {
 
         readonly property bool tappable: bar.titleActionName !== ""
         // The widest side control keeps the title clear of both sides, so it stays centred.
-        readonly property real sideRoom: 4 + Math.max(backButton.visible ? bar.edgeMargin + backButton.width : 0,
-                                                      trailingRow.width > 0 ? bar.edgeMargin + trailingRow.width : 0)
+        readonly property real sideRoom: 4 + Math.max(Theme.insetLeft, Theme.insetRight)
+                                         + Math.max(backButton.visible ? bar.edgeMargin + backButton.width : 0,
+                                                    trailingRow.width > 0 ? bar.edgeMargin + trailingRow.width : 0)
         readonly property real accessoryRoom: accessory.item ? accessory.width + 1 : 0
 
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: bar.topInset / 2
         width: titleText.width + accessoryRoom
-        height: parent.height
+        height: parent.height - bar.topInset
         Accessible.role: tappable ? Accessible.Button
                                   : bar.announcedAsTitleBar ? Accessible.TitleBar : Accessible.Heading
         Accessible.name: tappable ? bar.titleActionName : bar.title
@@ -69,7 +79,7 @@ Rectangle {
             elide: Text.ElideRight
             text: bar.title
             color: bar.titleColor
-            font.pixelSize: bar.titleSize
+            font.pixelSize: Math.round(bar.titleSize * Theme.textScale)
             font.weight: bar.titleWeight
             Accessible.ignored: true // the title area reads it
         }
@@ -91,8 +101,9 @@ Rectangle {
     Row {
         id: trailingRow
         anchors.right: parent.right
-        anchors.rightMargin: bar.edgeMargin
+        anchors.rightMargin: bar.edgeMargin + Theme.insetRight
         anchors.verticalCenter: parent.verticalCenter
+        anchors.verticalCenterOffset: bar.topInset / 2
     }
 
     Rectangle {
@@ -111,8 +122,8 @@ Rectangle {
         height: 4
         visible: bar.shadow
         gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(0, 0, 0, 0.10) }
-            GradientStop { position: 1.0; color: Qt.rgba(0, 0, 0, 0.0) }
+            GradientStop { position: 0.0; color: Theme.shadowColor }
+            GradientStop { position: 1.0; color: "transparent" }
         }
     }
 }

@@ -7,8 +7,8 @@ import Plivet
 Item {
     id: header
     required property RefreshController controller
-    property color color: "#3C8CE7"
-    property color failedColor: "#E8684A"
+    property color color: Theme.pullColor
+    property color failedColor: Theme.pullFailedColor
 
     readonly property int headerState: controller.headerState
     readonly property bool pulling: headerState === RefreshController.HeaderState.Pulling
@@ -127,7 +127,7 @@ Item {
         x: header.centreX + header.baseRadius + 12
         anchors.verticalCenter: spinner.verticalCenter
         text: header.controller.headerText
-        color: "#999999"
-        font.pixelSize: 13
+        color: Theme.pullTextColor
+        font.pixelSize: Math.round(13 * Theme.textScale)
     }
 }

@@ -10,7 +10,7 @@ Item {
     property url source
     property string initial
     property color discColor: "#5B8FF9"
-    property color backgroundColor: "white"
+    property color backgroundColor: Theme.surfaceColor
 
     implicitWidth: 44
     implicitHeight: 44
@@ -28,7 +28,7 @@ Item {
             anchors.centerIn: parent
             text: avatar.initial
             color: "white"
-            font.pixelSize: 18
+            font.pixelSize: Math.round(18 * Theme.textScale)
             font.weight: Font.Medium
             Accessible.ignored: true
         }

@@ -23,6 +23,9 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.leftMargin: Theme.insetLeft
+        anchors.rightMargin: Theme.insetRight
+        anchors.bottomMargin: Theme.insetBottom
         homeState: root.homeState
         Accessible.role: Accessible.List
         Accessible.name: "消息列表"

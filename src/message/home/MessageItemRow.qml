@@ -14,8 +14,10 @@ Rectangle {
     property color avatarColor
     property string badge
 
-    implicitHeight: 72
-    color: "#FFFFFFFF"
+    // 72 at the screens' own text sizes (the preview line ends 9 above the bottom there); larger
+    // text makes the row grow.
+    implicitHeight: Math.max(72, contentText.y + contentText.height + 9)
+    color: Theme.surfaceColor
 
     MessageAvatar {
         id: avatarItem
@@ -38,8 +40,8 @@ Rectangle {
         text: row.sender
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: "#FF323232"
-        font.pixelSize: 15
+        color: Theme.inkColor
+        font.pixelSize: Math.round(15 * Theme.textScale)
         font.weight: Font.Medium
         Accessible.ignored: true
     }
@@ -50,8 +52,8 @@ Rectangle {
         anchors.rightMargin: 16
         anchors.baseline: senderText.baseline
         text: row.time
-        color: "#FF9E9E9E"
-        font.pixelSize: 12
+        color: Theme.hintColor
+        font.pixelSize: Math.round(12 * Theme.textScale)
         Accessible.ignored: true
     }
     PlainText {
@@ -65,8 +67,8 @@ Rectangle {
         text: row.content
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: "#FF888888"
-        font.pixelSize: 13
+        color: Theme.bodyTextColor
+        font.pixelSize: Math.round(13 * Theme.textScale)
         Accessible.ignored: true
     }
     MessageUnreadBadge {

@@ -10,7 +10,7 @@ Rectangle {
     property string time
 
     implicitHeight: Math.max(72, contentText.y + contentText.height + 14)
-    color: "#FFFFFFFF"
+    color: Theme.surfaceColor
 
     MessageBellIcon {
         id: icon
@@ -29,8 +29,8 @@ Rectangle {
         text: row.title
         elide: Text.ElideRight
         maximumLineCount: 1
-        color: "#FF323232"
-        font.pixelSize: 15
+        color: Theme.inkColor
+        font.pixelSize: Math.round(15 * Theme.textScale)
         font.weight: Font.Medium
         Accessible.ignored: true
     }
@@ -40,8 +40,8 @@ Rectangle {
         anchors.rightMargin: 16
         anchors.baseline: titleText.baseline
         text: row.time
-        color: "#FF9E9E9E"
-        font.pixelSize: 12
+        color: Theme.hintColor
+        font.pixelSize: Math.round(12 * Theme.textScale)
         Accessible.ignored: true
     }
     PlainText {
@@ -57,8 +57,8 @@ Rectangle {
         elide: Text.ElideRight
         maximumLineCount: 2
         lineHeight: 1.15
-        color: "#FF888888"
-        font.pixelSize: 13
+        color: Theme.bodyTextColor
+        font.pixelSize: Math.round(13 * Theme.textScale)
         Accessible.ignored: true
     }
 }

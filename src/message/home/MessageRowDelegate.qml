@@ -62,6 +62,7 @@ Item {
             // qmllint disable unqualified
             text: row.title
             // qmllint enable unqualified
+            color: Theme.plainTextColor
             Accessible.ignored: true
         }
     }

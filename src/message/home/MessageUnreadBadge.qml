@@ -1,4 +1,5 @@
 import QtQuick
+import Plivet
 
 // The red unread count ("99+" above 99); the row hides it when there is nothing unread.
 Rectangle {
@@ -6,7 +7,7 @@ Rectangle {
 
     property string text
 
-    implicitHeight: 18
+    implicitHeight: Math.max(18, count.implicitHeight + 2) // grows with the text
     implicitWidth: Math.max(implicitHeight, count.implicitWidth + 10)
     radius: height / 2
     color: "#FFF5483B"
@@ -18,7 +19,7 @@ Rectangle {
         anchors.centerIn: parent
         text: badge.text
         color: "white"
-        font.pixelSize: 11
+        font.pixelSize: Math.round(11 * Theme.textScale)
         font.weight: Font.Medium
         Accessible.ignored: true
     }

@@ -5,7 +5,7 @@ import Plivet
 Item {
     id: icon
 
-    property color color: "#323232"
+    property color color: Theme.inkColor
 
     Accessible.ignored: true // decoration: the control around it carries the name
     implicitWidth: 30

@@ -1,4 +1,5 @@
 import QtQuick
+import Plivet
 
 // One expert tag: a gap, the badge picture (a grey disc until it has loaded, and when it
 // cannot be loaded), then the label. The cell's size comes from the grid.
@@ -8,8 +9,10 @@ Item {
     required property var modelData
 
     objectName: "badgeCell"
+    implicitHeight: content.height
 
     Column {
+        id: content
         anchors.horizontalCenter: parent.horizontalCenter
         topPadding: 30
 
@@ -22,7 +25,7 @@ Item {
                 objectName: "badgePlaceholder"
                 anchors.fill: parent
                 radius: width / 2
-                color: "#EEEEEE"
+                color: Theme.placeholderColor
                 visible: picture.status !== Image.Ready
             }
             Image {
@@ -46,7 +49,7 @@ Item {
             topPadding: 6
             horizontalAlignment: Text.AlignHCenter
             size: 13
-            color: cell.modelData.labelColor
+            color: Theme.dark ? Theme.schemed(cell.modelData.labelColor) : cell.modelData.labelColor
             text: cell.modelData.label
         }
     }

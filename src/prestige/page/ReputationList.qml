@@ -42,7 +42,7 @@ ListView {
                     width: parent.width - 30
                     // qmllint disable unqualified
                     size: rowLoader.modelData.size
-                    color: rowLoader.modelData.color
+                    color: Theme.dark ? Theme.schemed(rowLoader.modelData.color) : rowLoader.modelData.color
                     text: rowLoader.modelData.text
                     // qmllint enable unqualified
                 }
@@ -61,8 +61,8 @@ ListView {
                     wrapMode: Text.Wrap
                     lineHeight: 1.2
                     // qmllint disable unqualified
-                    font.pixelSize: rowLoader.modelData.size
-                    color: rowLoader.modelData.color
+                    font.pixelSize: Math.round(rowLoader.modelData.size * Theme.textScale)
+                    color: Theme.dark ? Theme.schemed(rowLoader.modelData.color) : rowLoader.modelData.color
                     text: rowLoader.modelData.text
                     // qmllint enable unqualified
                 }

@@ -1,4 +1,5 @@
 import QtQuick
+import Plivet
 
 // One reputation category: a header bar with its name and "attained/total", then its tags
 // three to a row. Cells keep the 125:164 proportion and share the width.
@@ -12,8 +13,8 @@ Column {
     Rectangle {
         objectName: "sectionHeader"
         width: section.width
-        height: 30
-        color: "#DADADA"
+        height: Math.max(30, progress.implicitHeight + 8) // grows with the text
+        color: Theme.sectionColor
 
         MyText {
             objectName: "sectionCategory"
@@ -24,7 +25,7 @@ Column {
             anchors.verticalCenter: parent.verticalCenter
             maximumLineCount: 1
             size: 14
-            color: "#FFFFFF"
+            color: Theme.onSectionColor
             text: section.row.category
         }
         MyText {
@@ -34,7 +35,7 @@ Column {
             anchors.rightMargin: 15
             anchors.verticalCenter: parent.verticalCenter
             size: 14
-            color: "#FFFFFF"
+            color: Theme.onSectionColor
             text: section.row.progress
         }
     }
@@ -49,7 +50,7 @@ Column {
                 // qmllint disable unqualified
                 width: section.width / 3
                 // qmllint enable unqualified
-                height: width * 164 / 125
+                height: Math.max(width * 164 / 125, implicitHeight) // taller for large text
             }
         }
     }

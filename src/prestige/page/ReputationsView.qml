@@ -10,7 +10,7 @@ Rectangle {
     // What the title bar shows; the container offers it to the host as the page's title.
     readonly property string title: "我的专家声望"
 
-    color: "#FFFFFF"
+    color: Theme.surfaceColor
     Accessible.role: Accessible.Pane
     Accessible.name: title
 
@@ -18,14 +18,14 @@ Rectangle {
         id: titleBar
         objectName: "titleBar"
         width: root.width
-        height: 56
+        barHeight: 56
         z: 1
         title: root.title
-        titleColor: "#323232"
+        titleColor: Theme.inkColor
         titleLines: 2
         titleLabel.objectName: "title"
         edgeMargin: 4
-        dividerColor: "#E6E6E6"
+        dividerColor: Theme.dividerColor
         back.look: BackArrow {
             width: 30
             height: 30
@@ -40,6 +40,9 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.leftMargin: Theme.insetLeft
+        anchors.rightMargin: Theme.insetRight
+        anchors.bottomMargin: Theme.insetBottom
 
         // Read straight from the binding: both change on the same signal.
         readonly property string shows: root.page.state.prestige.hasValue ? root.page.state.prestige.value.state : "loading"

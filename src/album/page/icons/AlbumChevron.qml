@@ -5,7 +5,7 @@ import Plivet
 VectorIcon {
     id: icon
     property real size: 20
-    property color color: "#222222"
+    property color color: Theme.headingColor
 
     Accessible.ignored: true // decoration: the control around it carries the name
     width: size

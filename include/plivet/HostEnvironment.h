@@ -1,0 +1,40 @@
+#pragma once
+
+#include <plivet/Export.h>
+
+#include <QLocale>
+#include <QtGlobal>
+
+namespace plivet {
+
+// What the host's system says about the device, passed in by the host at any time (before the
+// first page or while pages are open): every open screen, toast and error page follows a
+// change at once. Calls come on the module's thread.
+
+enum class ColorScheme { Light, Dark };
+
+// The room the system's bars take at each edge, in logical pixels: title bars sit below
+// `top`, the last content of a screen above `bottom`.
+struct SafeAreaInsets
+{
+    qreal top = 0, bottom = 0, left = 0, right = 0;
+};
+
+// Light (the default) or dark.
+PLIVET_EXPORT void setColorScheme(ColorScheme scheme);
+[[nodiscard]] PLIVET_EXPORT ColorScheme colorScheme();
+
+// Multiplies every text size; 1.0 (the default) is the screens' own sizes. A scale outside
+// 0.5 to 3.0 is brought to the nearer end; one that is not a number is refused.
+PLIVET_EXPORT void setTextScale(qreal scale);
+[[nodiscard]] PLIVET_EXPORT qreal textScale();
+
+// All zero by default. A negative or non-number inset is refused as a whole.
+PLIVET_EXPORT void setSafeAreaInsets(SafeAreaInsets insets);
+[[nodiscard]] PLIVET_EXPORT SafeAreaInsets safeAreaInsets();
+
+// The user's locale; by default the process's default locale when first asked.
+PLIVET_EXPORT void setLocale(const QLocale &locale);
+[[nodiscard]] PLIVET_EXPORT QLocale locale();
+
+} // namespace plivet

@@ -1,0 +1,75 @@
+#include <plivet/HostEnvironment.h>
+
+#include "app/HostEnvironmentState.h"
+#include "common/console/Console.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plivet {
+
+namespace {
+
+constexpr qreal kMinTextScale = 0.5;
+constexpr qreal kMaxTextScale = 3.0;
+
+bool isInset(qreal value)
+{
+    return std::isfinite(value) && value >= 0;
+}
+
+} // namespace
+
+void setColorScheme(ColorScheme scheme)
+{
+    if (scheme != ColorScheme::Light && scheme != ColorScheme::Dark) {
+        Console::print(u"setColorScheme: unknown scheme %1, ignored"_qs.arg(int(scheme)));
+        return;
+    }
+    HostEnvironmentState::instance().setScheme(scheme);
+}
+
+ColorScheme colorScheme()
+{
+    return HostEnvironmentState::instance().scheme();
+}
+
+void setTextScale(qreal scale)
+{
+    if (!std::isfinite(scale)) {
+        Console::print(u"setTextScale: the scale is not a number, ignored"_qs);
+        return;
+    }
+    HostEnvironmentState::instance().setTextScale(std::clamp(scale, kMinTextScale, kMaxTextScale));
+}
+
+qreal textScale()
+{
+    return HostEnvironmentState::instance().textScale();
+}
+
+void setSafeAreaInsets(SafeAreaInsets insets)
+{
+    if (!isInset(insets.top) || !isInset(insets.bottom) || !isInset(insets.left) || !isInset(insets.right)) {
+        Console::print(u"setSafeAreaInsets: insets must be numbers of 0 or more, ignored"_qs);
+        return;
+    }
+    HostEnvironmentState::instance().setInsets(insets);
+}
+
+SafeAreaInsets safeAreaInsets()
+{
+    return HostEnvironmentState::instance().insets();
+}
+
+void setLocale(const QLocale &locale)
+{
+    HostEnvironmentState::instance().setLocale(locale);
+}
+
+QLocale locale()
+{
+    return HostEnvironmentState::instance().locale();
+}
+
+} // namespace plivet

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <plivet/HostEnvironment.h>
+
+#include <QObject>
+
+namespace plivet {
+
+// The module's copy of what the host said about the device; every Theme follows it.
+class HostEnvironmentState : public QObject
+{
+    Q_OBJECT
+public:
+    static HostEnvironmentState &instance();
+
+    [[nodiscard]] ColorScheme scheme() const { return m_scheme; }
+    [[nodiscard]] qreal textScale() const { return m_textScale; }
+    [[nodiscard]] SafeAreaInsets insets() const { return m_insets; }
+    [[nodiscard]] QLocale locale() const { return m_locale; }
+
+    void setScheme(ColorScheme scheme);
+    void setTextScale(qreal scale);
+    void setInsets(SafeAreaInsets insets);
+    void setLocale(const QLocale &locale);
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    using QObject::QObject;
+
+    ColorScheme m_scheme = ColorScheme::Light;
+    qreal m_textScale = 1.0;
+    SafeAreaInsets m_insets;
+    QLocale m_locale;
+};
+
+} // namespace plivet

@@ -1,0 +1,103 @@
+// A guard over the module's QML as it ships: every colour and every font size goes through
+// Theme, so that all screens follow the host's colour scheme and text scale. A literal colour
+// or a literal font size fails here, except the few listed below.
+#include "tests/ui/ModuleQml.h"
+
+#include "app/PageRegistry.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+using namespace plivet::test;
+
+namespace {
+
+// Literal colours that stay, by file and literal: marks drawn on a colour of their own, which
+// look the same in either scheme.
+const QSet<QString> kOwnColours = {
+    u"src/album/page/AlbumGridCell.qml|\"#FFEB3B\""_qs,   // the native camera tile
+    u"src/album/page/AlbumGridCell.qml|\"#FF9800\""_qs,   // the AI camera tile
+    u"src/album/page/AlbumGridCell.qml|\"#DE000000\""_qs, // the tiles' icon and word
+    u"src/album/page/icons/AlbumCameraIcon.qml|\"#DE000000\""_qs,
+    u"src/album/page/icons/AlbumCheckMark.qml|\"#FF9E9E9E\""_qs, // over a picture
+    u"src/album/page/icons/AlbumCheckMark.qml|\"#40000000\""_qs,
+    u"src/album/page/icons/AlbumCheckMark.qml|\"#FFFFD740\""_qs,
+    u"src/album/page/icons/AlbumCheckMark.qml|\"white\""_qs,
+    u"src/message/home/MessageAvatar.qml|\"#5B8FF9\""_qs, // a default; rows give the sender's colour
+    u"src/message/home/MessageAvatar.qml|\"white\""_qs,   // the initial on the coloured disc
+    u"src/message/home/MessageBellIcon.qml|\"#FFFF9D4D\""_qs,
+    u"src/message/home/MessageBellIcon.qml|\"white\""_qs,
+    u"src/message/home/MessageUnreadBadge.qml|\"#FFF5483B\""_qs,
+    u"src/message/home/MessageUnreadBadge.qml|\"white\""_qs,
+    u"src/common/ui/WaterDropHeader.qml|Qt.rgba("_qs, // the highlight on the coloured drop
+};
+
+// Font sizes bound to a property whose value comes from Theme, by file and expression.
+const QSet<QString> kForwardedSizes = {
+    u"src/app/ErrorMainPage.qml|parent.textSize"_qs, // Theme.plainBodyTextSize unless set
+    u"src/common/toast/ToastBox.qml|root.textSize"_qs, // the page's body size, from Theme
+};
+
+const QRegularExpression kColourLiteral(
+    uR"re(("#[0-9A-Fa-f]{3,8}")|(\bQt\.(?:rgba|rgb|hsla|hsva|hsl|hsv|lighter|darker|tint)\()|("(?:white|black|red|green|blue|yellow|gray|grey|orange|cyan|magenta|darkgray|lightgray|silver|navy|purple)"))re"_qs,
+    QRegularExpression::CaseInsensitiveOption);
+const QRegularExpression kFontSize(uR"((?<![\w.])(?:font\.)?(?:pixelSize|pointSize)\s*:\s*([^\n;}]+))"_qs);
+
+} // namespace
+
+class TestThemeGuard : public QObject
+{
+    Q_OBJECT
+
+    QStringList m_faults;
+    QSet<QString> m_used;
+
+    void check(const QSet<QString> &allowed, const QString &key, const QString &fault)
+    {
+        if (allowed.contains(key))
+            m_used << key;
+        else
+            m_faults << fault;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QCOMPARE(plivet::pageRegistry().size(), 4u); // loads the library and its resources
+    }
+
+    void everyColourAndFontSizeGoesThroughTheme()
+    {
+        const QList<QmlFile> files = moduleQml();
+        QVERIFY2(files.size() > 20, "the module's QML was not found in its resources");
+        for (const QmlFile &file : files) {
+            const QString code = codeOnly(file.text, true);
+            for (const QRegularExpressionMatch &match : kColourLiteral.globalMatch(code)) {
+                const QString key = file.path + u'|' + match.captured(0);
+                check(kOwnColours, key, u"%1:%2: literal colour %3: take it from Theme"_qs.arg(
+                    file.path).arg(lineOf(code, match.capturedStart())).arg(match.captured(0)));
+            }
+            for (const QRegularExpressionMatch &match : kFontSize.globalMatch(code)) {
+                const QString binding = match.captured(1).trimmed();
+                if (binding.contains(u"Theme."_qs))
+                    continue;
+                check(kForwardedSizes, file.path + u'|' + binding, u"%1:%2: font size %3 does not follow Theme"_qs.arg(
+                    file.path).arg(lineOf(code, match.capturedStart())).arg(binding));
+            }
+        }
+        QSet<QString> allowed = kOwnColours;
+        allowed.unite(kForwardedSizes);
+        for (const QString &key : std::as_const(allowed)) {
+            if (!m_used.contains(key))
+                m_faults << u"allowed but not found (remove it from the list): "_qs + key;
+        }
+        for (const QString &fault : std::as_const(m_faults))
+            qWarning().noquote() << fault;
+        QCOMPARE(m_faults.size(), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestThemeGuard)
+#include "tst_theme_guard.moc"
