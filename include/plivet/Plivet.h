@@ -6,6 +6,7 @@
 #include <plivet/Entry.h>
 #include <plivet/Export.h>
 #include <plivet/HostBridge.h>
+#include <plivet/Lifecycle.h>
 #include <plivet/Pages.h>
 #include <plivet/Params.h>
 #include <plivet/JsonAbi.h>
