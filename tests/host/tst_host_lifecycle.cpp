@@ -26,8 +26,9 @@ private Q_SLOTS:
             QVERIFY2(run.indexOf(line) > 0, qPrintable(line));
         QCOMPARE(run.linesStartingWith(u"host: recreate comment_suggest 1 ("_qs).size(), 1);
         QCOMPARE(run.linesStartingWith(u"PUSHED comment_suggest"_qs).size(), 2); // the same id, opened again
-        QVERIFY(run.indexOf(u"host: back 1 will-close"_qs) > run.indexOf(u"host: foreground"_qs));
-        QVERIFY(run.indexOf(u"host: close 1 result=null"_qs) > run.indexOf(u"host: back 1 will-close"_qs));
+        // The close request comes from inside the back call, before the host reports its answer.
+        QVERIFY(run.indexOf(u"host: close 1 result=null"_qs) > run.indexOf(u"host: foreground"_qs));
+        QCOMPARE(run.indexOf(u"host: back 1 will-close"_qs), run.indexOf(u"host: close 1 result=null"_qs) + 1);
     }
 
     // The selection made before the page was recreated is what "下一步" hands over after it.
