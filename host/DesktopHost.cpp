@@ -4,6 +4,9 @@
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
 
+#include <plivet/Lifecycle.h>
+#include <plivet/Pages.h>
+
 #include <QParallelAnimationGroup>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -128,6 +131,35 @@ void DesktopHost::closeFront()
             return;
         }
     }
+}
+
+QString DesktopHost::frontId() const
+{
+    for (auto it = m_slots.rbegin(); it != m_slots.rend(); ++it) {
+        if (!it->closing)
+            return it->uniqueId;
+    }
+    return {};
+}
+
+void DesktopHost::recreateFront()
+{
+    const QString id = frontId();
+    const plivet::PageContainer *container = ContainerBridge::instance().container(id);
+    if (!container)
+        return;
+    const QString pageName = container->pageName();
+    const plivet::Params params = container->params();
+    const QByteArray state = plivet::savePageState(id);
+    hostLine(u"host: recreate %1 %2 (%3 bytes of state)"_qs.arg(pageName, id).arg(state.size()));
+    Slot *slot = slotFor(id);
+    slot->closing = true; // its window going is not a user's close
+    QPointer<QQuickWindow> window = slot->window;
+    plivet::releaseContainer(id);
+    m_slots.erase(m_slots.begin() + (slot - m_slots.data()));
+    delete window.data();
+    if (!plivet::openPage(pageName, params, id, state))
+        hostLine(u"host: no page for route "_qs + pageName);
 }
 
 void DesktopHost::animateClose(Slot &slot)

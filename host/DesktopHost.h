@@ -27,6 +27,12 @@ public:
     // The host closes the front container itself.
     void closeFront();
 
+    // The id of the front container that is not closing; empty when there is none.
+    [[nodiscard]] QString frontId() const;
+    // A phone destroying and recreating the front view (rotation, detaching): its state is
+    // saved, the container released and the route reopened under the same id with that state.
+    void recreateFront();
+
     // The window the user looks at: the newest one still on screen (closing ones included).
     [[nodiscard]] QQuickWindow *frontWindow() const;
     void addOwnWindow(QQuickWindow *window); // the launcher

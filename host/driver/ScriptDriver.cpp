@@ -7,6 +7,8 @@
 
 #include "common/async/Unhandled.h"
 
+#include <plivet/Lifecycle.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -246,6 +248,26 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
     } else if (command == u"close"_qs) {
         if (m_host)
             m_host->closeFront();
+    } else if (command == u"back"_qs) {
+        // The system back gesture, forwarded as a phone's host does.
+        const QString id = m_host ? m_host->frontId() : QString();
+        const plivet::BackResult result = plivet::handleBack(id);
+        hostLine(u"host: back %1 %2"_qs.arg(id, result == plivet::BackResult::Handled ? u"handled"_qs
+                                                : result == plivet::BackResult::WillClose ? u"will-close"_qs
+                                                                                          : u"no-such-page"_qs));
+    } else if (command == u"hide"_qs || command == u"show"_qs) {
+        const QString id = m_host ? m_host->frontId() : QString();
+        plivet::setPageVisible(id, command == u"show"_qs);
+        hostLine(u"host: %1 %2"_qs.arg(command == u"show"_qs ? u"shown"_qs : u"hidden"_qs, id));
+    } else if (command == u"background"_qs || command == u"foreground"_qs) {
+        plivet::setAppActive(command == u"foreground"_qs);
+        hostLine(u"host: "_qs + command);
+    } else if (command == u"memory-warning"_qs) {
+        plivet::notifyMemoryWarning();
+        hostLine(u"host: memory warning"_qs);
+    } else if (command == u"save-restore"_qs) {
+        if (m_host)
+            m_host->recreateFront();
     } else if (command == u"dump"_qs) {
         for (const auto &shown : ItemInspector(front()).shownItems())
             hostLine(u"dump: "_qs + QString::fromStdString(ItemInspector::describe(shown).dump(

@@ -3,6 +3,7 @@
 #include <plivet/Export.h>
 #include <plivet/Params.h>
 
+#include <QByteArray>
 #include <QString>
 
 class QQuickItem;
@@ -12,7 +13,8 @@ namespace plivet {
 class HostBridge;
 
 // The calls a host makes on the module's half of the page-container bridge. All of them
-// belong on the UI thread.
+// belong on the module's thread (the application object's); from another thread they are
+// refused with a console line and return nullptr.
 
 // Hands the module the host's half of the bridge; call it before plivet::main(). The host
 // keeps ownership and keeps it alive for the life of the process.
@@ -25,6 +27,13 @@ PLIVET_EXPORT void setHostBridge(HostBridge *host);
 // The module keeps `params` itself, never changes it and may read it while the page is open:
 // treat it as read-only from here on.
 PLIVET_EXPORT QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId);
+
+// The same, for a page the host recreates (its view was destroyed, the activity rotated): the
+// page comes back as plivet::savePageState left it, without a new scan or fetch where the
+// saved state suffices. State saved for another route, or bytes that are not a saved state,
+// open the page as new, with a console line. Empty `savedState` opens it as new.
+PLIVET_EXPORT QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId,
+                                   const QByteArray &savedState);
 
 // The host has taken the container off screen: the page is disposed and the item taken out of
 // the host's scene at once, and the item is freed on a later turn of whichever event loop runs

@@ -7,6 +7,7 @@
 #include <plivet/Export.h>
 #include <plivet/HostBridge.h>
 #include <plivet/HostEnvironment.h>
+#include <plivet/Lifecycle.h>
 #include <plivet/Pages.h>
 #include <plivet/Params.h>
 #include <plivet/JsonAbi.h>

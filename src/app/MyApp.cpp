@@ -2,6 +2,7 @@
 
 #include "app/PageRegistry.h"
 #include "bridge/ModuleFiles.h"
+#include "bridge/ModuleThread.h"
 #include "common/console/Console.h"
 
 // Qt's generated registration of the `Plivet` QML types. A host that links the module
@@ -42,6 +43,8 @@ void app::MyAppState::initState()
 
 void main()
 {
+    if (!onModuleThread("main"))
+        return;
     Console::print(u"RESIGN!!!"_qs);
     static auto *app = new MyApp; // lives as long as the module; there is no teardown
     Q_UNUSED(app);

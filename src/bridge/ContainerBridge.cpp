@@ -1,15 +1,20 @@
 #include "bridge/ContainerBridge.h"
 
+#include "bridge/AppActivity.h"
 #include "bridge/IdleTurns.h"
 #include "bridge/ModuleFiles.h"
 #include "bridge/Page.h"
 #include "bridge/PageContainer.h"
+#include "bridge/SavedState.h"
 #include "app/ErrorPage.h"
 #include "common/async/Errors.h"
 #include "common/console/Console.h"
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
+#include <QQuickWindow>
+#include <QSet>
 #include <QQmlComponent>
 #include <QQmlEngine>
 
@@ -149,6 +154,26 @@ PageContainer *ContainerBridge::makeContainer(const QString &pageName, const Par
 
 PageContainer *ContainerBridge::openPage(const QString &pageName, const Params &params, const QString &uniqueId)
 {
+    return openRestored(pageName, params, uniqueId, std::nullopt);
+}
+
+PageContainer *ContainerBridge::openPage(const QString &pageName, const Params &params, const QString &uniqueId,
+                                         const QByteArray &savedState)
+{
+    std::optional<QByteArray> pageState;
+    if (!savedState.isEmpty() && hasBuilder(pageName)) {
+        QString why;
+        pageState = SavedState::unwrap(savedState, pageName, &why);
+        if (!pageState)
+            Console::print(u"openPage: the saved state for \"%1\" is not usable (%2); the page opens as new"_qs
+                               .arg(pageName, why));
+    }
+    return openRestored(pageName, params, uniqueId, pageState);
+}
+
+PageContainer *ContainerBridge::openRestored(const QString &pageName, const Params &params, const QString &uniqueId,
+                                             const std::optional<QByteArray> &pageState)
+{
     if (!hasBuilder(pageName))
         return nullptr;
     if (m_containers.value(uniqueId)) {
@@ -171,8 +196,71 @@ PageContainer *ContainerBridge::openPage(const QString &pageName, const Params &
     connect(container, &PageContainer::titleChanged, this, [this, container] { offerTitle(container); });
     if (m_observer)
         m_observer(pageName, uniqueId, params, container->page(), result);
+    if (pageState)
+        container->page()->restoreState(*pageState); // before the page starts: no scan or fetch it can spare
     container->page()->initState(container->pageItem());
+    container->setAppActive(AppActivity::instance().isActive());
     return container;
+}
+
+BackResult ContainerBridge::systemBack(const QString &uniqueId)
+{
+    PageContainer *container = m_containers.value(uniqueId);
+    if (!container || !container->page())
+        return BackResult::NoSuchPage;
+    if (container->page()->handleBack())
+        return BackResult::Handled;
+    // Exactly what the page's back control does: the state's back() where the view has one
+    // (the album's hands an empty result to the host), a plain close for a page without one.
+    QObject *state = container->page()->property("state").value<QObject *>();
+    const QMetaObject *meta = state ? state->metaObject() : nullptr;
+    const int back = meta ? meta->indexOfMethod("back()") : -1;
+    if (back >= 0)
+        meta->method(back).invoke(state, Qt::DirectConnection);
+    else
+        requestClose(container, std::nullopt);
+    return BackResult::WillClose;
+}
+
+void ContainerBridge::setPageVisible(const QString &uniqueId, bool visible)
+{
+    if (PageContainer *container = m_containers.value(uniqueId))
+        container->setHostVisible(visible);
+}
+
+void ContainerBridge::setAppActive(bool active)
+{
+    AppActivity::instance().setActive(active);
+    for (const QPointer<PageContainer> &container : std::as_const(m_containers)) {
+        if (container)
+            container->setAppActive(active);
+    }
+}
+
+void ContainerBridge::releaseMemory()
+{
+    QSet<QQuickWindow *> windows;
+    for (const QPointer<PageContainer> &container : std::as_const(m_containers)) {
+        if (!container)
+            continue;
+        if (container->page())
+            container->page()->releaseMemory();
+        if (container->window())
+            windows.insert(container->window());
+    }
+    // Releasing a window's resources also empties the picture cache of Qt Quick (the pictures
+    // no item shows any more); the disk cache of network pictures stays.
+    for (QQuickWindow *window : std::as_const(windows))
+        window->releaseResources();
+    Console::print(u"memory warning: in-memory pictures dropped"_qs);
+}
+
+QByteArray ContainerBridge::savePageState(const QString &uniqueId) const
+{
+    const PageContainer *container = m_containers.value(uniqueId);
+    if (!container || !container->page())
+        return {};
+    return SavedState::wrap(container->pageName(), container->page()->saveState());
 }
 
 void ContainerBridge::offerTitle(const PageContainer *container)

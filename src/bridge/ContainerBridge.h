@@ -1,6 +1,7 @@
 #pragma once
 
 #include <plivet/HostBridge.h>
+#include <plivet/Lifecycle.h>
 #include "common/json/Json.h"
 
 #include <QHash>
@@ -67,6 +68,21 @@ public:
     // still open (that page is left alone). A builder that fails yields an error page
     // instead of a crash.
     PageContainer *openPage(const QString &pageName, const Params &params, const QString &uniqueId);
+    // The same, with what savePageState gave for an earlier page of the route: the page is
+    // restored from it before it starts. Unreadable bytes open the page as new, with a console line.
+    PageContainer *openPage(const QString &pageName, const Params &params, const QString &uniqueId,
+                            const QByteArray &savedState);
+
+    // The host's system back: the page handles it, or closes as its back control would.
+    BackResult systemBack(const QString &uniqueId);
+    // Hidden pages, and every page while the app is in the background, stop their animations
+    // and timers.
+    void setPageVisible(const QString &uniqueId, bool visible);
+    void setAppActive(bool active);
+    // A memory warning: every page and every window the pages show in drop their in-memory pictures.
+    void releaseMemory();
+    // The page's state in the saved-state envelope; empty for an unknown id.
+    [[nodiscard]] QByteArray savePageState(const QString &uniqueId) const;
 
     // The host has removed the container from screen: the page is disposed and freed.
     void releaseContainer(const QString &uniqueId);
@@ -87,6 +103,8 @@ private:
     void offerTitle(const PageContainer *container);
     void followApplicationEnd();
     std::unique_ptr<Page> buildPage(const QString &pageName, const Params &params, const QString &uniqueId);
+    PageContainer *openRestored(const QString &pageName, const Params &params, const QString &uniqueId,
+                                const std::optional<QByteArray> &pageState);
     PageContainer *makeContainer(const QString &pageName, const Params &params, const QString &uniqueId,
                                  std::unique_ptr<Page> page);
 

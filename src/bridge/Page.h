@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
@@ -26,6 +27,15 @@ public:
     // `context` is the page's root item: toasts, closing and popping start from it.
     virtual void initState(QQuickItem *context) { m_context = context; }
     virtual void dispose() {}
+    // The host's system back: true when the page dealt with it itself (a preview closed, ...).
+    virtual bool handleBack() { return false; }
+    // Hidden or backgrounded pages stop their animations and timers.
+    virtual void setActive(bool active) { Q_UNUSED(active) }
+    // Drops picture caches held in memory; the disk cache stays.
+    virtual void releaseMemory() {}
+    // What the user sees, for a page recreated in the same process; empty when nothing to keep.
+    [[nodiscard]] virtual QByteArray saveState() const { return {}; }
+    virtual void restoreState(const QByteArray &state) { Q_UNUSED(state) }
 
     [[nodiscard]] QQuickItem *context() const { return m_context; }
 

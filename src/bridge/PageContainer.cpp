@@ -68,6 +68,32 @@ void PageContainer::disposePage()
         m_page->dispose();
 }
 
+void PageContainer::setHostVisible(bool visible)
+{
+    m_hostVisible = visible;
+    applyActivity();
+}
+
+void PageContainer::setAppActive(bool active)
+{
+    m_appActive = active;
+    applyActivity();
+}
+
+void PageContainer::applyActivity()
+{
+    const bool active = m_hostVisible && m_appActive && !m_disposed;
+    if (active == m_active)
+        return;
+    m_active = active;
+    if (m_page)
+        m_page->setActive(active);
+    if (active)
+        m_activity.resume();
+    else
+        m_activity.pause(this);
+}
+
 void PageContainer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bridge/OverlayLayer.h"
+#include "bridge/PageActivity.h"
 #include "bridge/Page.h"
 #include "common/json/Json.h"
 
@@ -36,6 +37,12 @@ public:
     // Runs the page's dispose once; later calls do nothing.
     void disposePage();
 
+    // The page is active while the host shows it and the app is in the foreground; an
+    // inactive page stops its animations and timers.
+    void setHostVisible(bool visible);
+    void setAppActive(bool active);
+    [[nodiscard]] bool isActive() const { return m_active; }
+
 Q_SIGNALS:
     void titleChanged();
 
@@ -44,6 +51,7 @@ protected:
 
 private:
     void followTitle();
+    void applyActivity();
 
     QString m_pageName;
     Params m_params;
@@ -52,6 +60,10 @@ private:
     QPointer<QQuickItem> m_pageItem;
     OverlayLayer *m_overlay;
     bool m_disposed = false;
+    bool m_hostVisible = true;
+    bool m_appActive = true;
+    bool m_active = true;
+    PageActivity m_activity;
 };
 
 } // namespace plivet

@@ -4,4 +4,10 @@ plivet_part(SOURCES
     PageContainer.h PageContainer.cpp
     ContainerBridge.h ContainerBridge.cpp
     IdleTurns.h IdleTurns.cpp
+    ModuleThread.h ModuleThread.cpp
+    Lifecycle.cpp
+    AppActivity.h AppActivity.cpp
+    SavedState.h SavedState.cpp
+    PageActivity.h PageActivity.cpp
+    ViewScroll.h ViewScroll.cpp
     HostCalls.cpp)

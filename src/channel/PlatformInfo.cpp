@@ -1,5 +1,7 @@
 #include <plivet/Platform.h>
 
+#include "bridge/ModuleThread.h"
+
 #include <atomic>
 
 namespace plivet {
@@ -10,11 +12,15 @@ std::atomic<bool> g_android{false};
 
 bool Platform::isAndroid()
 {
+    if (!onModuleThread("Platform::isAndroid"))
+        return false;
     return g_android.load(std::memory_order_relaxed);
 }
 
 void Platform::setAndroid(bool android)
 {
+    if (!onModuleThread("Platform::setAndroid"))
+        return;
     g_android.store(android, std::memory_order_relaxed);
 }
 

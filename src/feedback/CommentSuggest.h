@@ -29,10 +29,14 @@ public:
     [[nodiscard]] QUrl source() const override;
 
     void initState(QQuickItem *context) override;
+    // The typed texts (and how far the form is scrolled), while the page lives in this process.
+    [[nodiscard]] QByteArray saveState() const override;
+    void restoreState(const QByteArray &state) override;
 
 private:
     CommentSuggestPage m_home;
     feedback::CommentSuggestPageState *m_state;
+    Json m_restored; // what restoreState read, put into the form once it is there
 };
 
 } // namespace plivet

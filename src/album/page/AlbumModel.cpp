@@ -83,6 +83,12 @@ void AlbumModel::_onScan(ScanImageMap result)
         m_dirIndex.insert(dir.key, m_dirList.size());
         m_dirList.append(DirBean{name, _cover(dir.items), dir.items.size(), dir.key});
     }
+    if (m_nowDir != kAllImagesKey) { // restored into a directory
+        if (m_dirIndex.contains(m_nowDir))
+            m_titleData.notifyView(nowDirName());
+        else
+            m_nowDir = kAllImagesKey;
+    }
     if (m_showPop) // opened while the scan was still running: it fills in now
         m_dirLive.notifyView(m_dirList);
     // Also published here (not only after an update event), so the grid leaves its loading
@@ -283,6 +289,13 @@ void AlbumModel::onNext(QQuickItem *context)
     if (!m_guard.isOpen())
         return;
     Navigator::pop(context, m_selection.isEmpty() ? QString(u""_qs) : m_selection.keys().first());
+}
+
+void AlbumModel::restoreView(const QStringList &selection, const QString &dirKey)
+{
+    m_selection = AlbumSelection(selection);
+    m_nowDir = dirKey.isEmpty() ? QString(kAllImagesKey) : dirKey;
+    ++m_selectionRevision;
 }
 
 void AlbumModel::dispose()

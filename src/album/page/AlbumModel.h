@@ -78,6 +78,10 @@ public:
     void AiCamera(QQuickItem *context);
     void onNext(QQuickItem *context);
     void dispose();
+    // A page recreated from saved state: the selection and the directory the user had. The
+    // scan still runs (the pictures are not part of the saved state); a directory it no
+    // longer finds falls back to all pictures.
+    void restoreView(const QStringList &selection, const QString &dirKey);
 
     [[nodiscard]] std::optional<QString> selectionKey(const ScanImageItem &picture) const;
     // Count the changes of the selection and of the paths in the current directory's list, so

@@ -35,10 +35,13 @@ public:
 
     void initState(QQuickItem *context) override;
     void dispose() override;
+    [[nodiscard]] QByteArray saveState() const override;
+    void restoreState(const QByteArray &state) override;
 
 private:
     AlbumModel *m_model;
     AlbumState *m_state;
+    qreal m_restoredScroll = 0;
 };
 
 } // namespace plivet

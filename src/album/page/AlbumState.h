@@ -40,6 +40,8 @@ public:
 
     [[nodiscard]] bool titlePopShown() const { return m_titlePopShown; }
     Q_INVOKABLE void cancel();
+    // The system back: what the "取消" control does.
+    Q_INVOKABLE void back() { cancel(); }
     Q_INVOKABLE void changPopState();
     Q_INVOKABLE void next();
     Q_INVOKABLE void tapCell(int row);

@@ -1,5 +1,6 @@
 #include <plivet/ApiSettings.h>
 
+#include "bridge/ModuleThread.h"
 #include "common/net/NetUtil.h"
 
 #ifndef PLIVET_API_BASE_DEFAULT
@@ -28,21 +29,29 @@ QString &storedAddress()
 
 QString ApiSettings::baseAddress()
 {
+    if (!onModuleThread("ApiSettings::baseAddress"))
+        return {};
     return storedAddress();
 }
 
 void ApiSettings::setBaseAddress(const QString &address)
 {
+    if (!onModuleThread("ApiSettings::setBaseAddress"))
+        return;
     storedAddress() = normalised(address);
 }
 
 bool ApiSettings::isDebug()
 {
+    if (!onModuleThread("ApiSettings::isDebug"))
+        return false;
     return NetUtil::_isDebug;
 }
 
 void ApiSettings::setDebug(bool on)
 {
+    if (!onModuleThread("ApiSettings::setDebug"))
+        return;
     NetUtil::_isDebug = on;
 }
 

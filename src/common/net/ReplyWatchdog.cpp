@@ -1,5 +1,7 @@
 #include "common/net/ReplyWatchdog.h"
 
+#include "bridge/AppActivity.h"
+
 #include <QNetworkReply>
 
 namespace plivet {
@@ -47,6 +49,24 @@ ReplyWatchdog::ReplyWatchdog(QNetworkReply *reply, TimeoutLimits limits, bool ha
         ? m_limits.connect + m_limits.receive
         : milliseconds(0);
     arm(queued);
+    connect(&AppActivity::instance(), &AppActivity::activeChanged, this, &ReplyWatchdog::followAppActivity);
+    if (!AppActivity::instance().isActive())
+        followAppActivity(false);
+}
+
+void ReplyWatchdog::followAppActivity(bool active)
+{
+    if (m_done)
+        return;
+    if (!active) {
+        m_held = true;
+        m_timer.stop();
+        return;
+    }
+    if (!m_held)
+        return;
+    m_held = false;
+    arm(m_armedLimit);
 }
 
 void ReplyWatchdog::abortWith(ClientErrorKind kind, const QString &message)
@@ -107,7 +127,7 @@ void ReplyWatchdog::arm(milliseconds limit)
 {
     m_armedLimit = limit;
     m_sinceProgress.start();
-    if (limit.count() > 0)
+    if (limit.count() > 0 && !m_held)
         m_timer.start(limit);
     else
         m_timer.stop();
@@ -118,7 +138,8 @@ void ReplyWatchdog::onTimeout()
     if (m_phase != Phase::Done && m_phase != Phase::Queued) {
         const milliseconds left = m_armedLimit - milliseconds(m_sinceProgress.elapsed());
         if (left.count() > 0) { // there was progress since the timer was started
-            m_timer.start(left);
+            if (!m_held)
+                m_timer.start(left);
             return;
         }
     }

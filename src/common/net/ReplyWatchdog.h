@@ -27,7 +27,9 @@ struct TimeoutLimits
 // Progress within a phase only notes the time (a large answer brings hundreds of chunks):
 // the timer, when it fires, waits on for what is left of the limit since the last progress.
 // The reply's signals arrive queued from the HTTP thread in varying order, so the phase is
-// derived from flags rather than from the last signal.
+// derived from flags rather than from the last signal. While the app is in the background the
+// timer holds; back in the foreground the phase gets its whole limit again, so a phone that
+// froze the app does not turn the frozen time into a time-out.
 class ReplyWatchdog : public QObject
 {
     Q_OBJECT
@@ -51,6 +53,7 @@ private:
     void update(bool progress);
     void arm(std::chrono::milliseconds limit);
     void onTimeout();
+    void followAppActivity(bool active);
 
     QPointer<QNetworkReply> m_reply;
     TimeoutLimits m_limits;
@@ -64,6 +67,7 @@ private:
     QTimer m_timer;
     QElapsedTimer m_sinceProgress;
     std::chrono::milliseconds m_armedLimit{0};
+    bool m_held = false; // the app is in the background: the timer waits for its return
     std::optional<ClientErrorKind> m_abortKind;
     QString m_abortMessage;
 };

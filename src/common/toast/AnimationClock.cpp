@@ -18,6 +18,14 @@ void AnimationClock::releaseTicks()
         tickingChanged(false);
 }
 
+void AnimationClock::setPaused(bool paused)
+{
+    if (m_paused == paused)
+        return;
+    m_paused = paused;
+    pausedChanged(paused);
+}
+
 AnimationClock *AnimationClock::of(const QQuickItem *item)
 {
     const auto installedOn = [](const QObject *scope) {

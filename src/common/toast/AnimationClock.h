@@ -33,6 +33,11 @@ public:
     void releaseTicks();
     [[nodiscard]] bool ticking() const { return m_tickHolders > 0; }
 
+    // A paused clock stands still: no ticks, no waits falling due, and elapsed() does not move
+    // until it is resumed (its page is hidden or the app in the background).
+    void setPaused(bool paused);
+    [[nodiscard]] bool paused() const { return m_paused; }
+
     [[nodiscard]] static AnimationClock *of(const QQuickItem *item);
 
 Q_SIGNALS:
@@ -40,9 +45,11 @@ Q_SIGNALS:
 
 protected:
     virtual void tickingChanged(bool on) { Q_UNUSED(on); }
+    virtual void pausedChanged(bool paused) { Q_UNUSED(paused); }
 
 private:
     int m_tickHolders = 0;
+    bool m_paused = false;
 };
 
 } // namespace plivet

@@ -6,6 +6,9 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+#include <vector>
+
 class QQuickWindow;
 
 namespace plivet {
@@ -26,17 +29,31 @@ public:
 
 protected:
     void tickingChanged(bool on) override;
+    void pausedChanged(bool paused) override;
 
 private:
     void startFrames();
     void stopFrames();
     void onFrame();
+    void armWait();
+    void runDueWaits();
+
+    struct Wait
+    {
+        qint64 due; // on this clock
+        QPointer<QObject> context;
+        std::function<void()> callback;
+    };
 
     QPointer<QQuickItem> m_item;
     QPointer<QQuickWindow> m_window;
     QMetaObject::Connection m_frames;
     QTimer m_fallback;
     QElapsedTimer m_elapsed;
+    qint64 m_pausedTotal = 0; // time spent paused, left out of elapsed()
+    qint64 m_pausedAt = 0;
+    std::vector<Wait> m_waits;
+    QTimer m_waitTimer; // for the wait that falls due first
 };
 
 } // namespace plivet

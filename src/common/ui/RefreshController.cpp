@@ -2,6 +2,8 @@
 
 #include <QQuickWindow>
 
+#include <utility>
+
 namespace plivet {
 
 RefreshController::RefreshController(QObject *parent)
@@ -204,10 +206,26 @@ void RefreshController::refreshFailed()
     showBriefly(HeaderState::Failed);
 }
 
+void RefreshController::setActive(bool active)
+{
+    m_active = active;
+    if (!active && m_completedTimer.isActive()) {
+        m_completedLeft = qMax(0, m_completedTimer.remainingTime());
+        m_completedTimer.stop();
+    } else if (active && m_completedLeft >= 0) {
+        m_completedTimer.start(std::exchange(m_completedLeft, -1));
+    }
+}
+
 void RefreshController::showBriefly(HeaderState state)
 {
     setHeader(state);
-    m_completedTimer.start(m_completedDuration);
+    if (m_active) {
+        m_completedTimer.start(m_completedDuration);
+    } else {
+        m_completedTimer.stop();
+        m_completedLeft = m_completedDuration;
+    }
 }
 
 void RefreshController::loadComplete()
@@ -276,6 +294,7 @@ bool RefreshController::refreshBusy() const
 void RefreshController::startRefresh()
 {
     m_completedTimer.stop();
+    m_completedLeft = -1;
     m_refreshMayFail = true;
     setHeader(HeaderState::Refreshing);
     m_loadFailed = false;

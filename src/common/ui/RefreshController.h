@@ -115,6 +115,10 @@ public:
     // The running load has failed.
     Q_INVOKABLE void loadFailed();
 
+    // While inactive (its page hidden, the app in the background) a brief message stays up
+    // and keeps the rest of its time for when the page is seen again.
+    void setActive(bool active);
+
 Q_SIGNALS:
     void refreshRequested();
     void loadRequested();
@@ -152,6 +156,8 @@ private:
     qreal m_footerTrigger = defaultFooterTrigger;
     int m_completedDuration = defaultCompletedDuration;
     QTimer m_completedTimer;
+    bool m_active = true;
+    int m_completedLeft = -1; // the brief message's remaining time while inactive; -1: none held
 };
 
 } // namespace plivet

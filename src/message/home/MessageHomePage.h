@@ -24,9 +24,13 @@ public:
 
     void initState(QQuickItem *context) override;
     void dispose() override;
+    void setActive(bool active) override;
+    [[nodiscard]] QByteArray saveState() const override;
+    void restoreState(const QByteArray &state) override;
 
 private:
     message::MessageHomePageState *m_state;
+    qreal m_restoredScroll = 0;
 };
 
 } // namespace plivet

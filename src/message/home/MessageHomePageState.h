@@ -65,6 +65,14 @@ public:
     void setContext(QQuickItem *context) { _context = context; }
     [[nodiscard]] bool mounted() const { return _mounted; }
 
+    // What the user sees, for a page recreated in this process: the rows and how far they
+    // were paged. A restored state shows those rows at once instead of fetching on first show.
+    [[nodiscard]] Json savedState() const;
+    // False (and nothing changed) when `state` is not such a map.
+    bool restoreState(const Json &state);
+    // A hidden or backgrounded page's pull control holds its brief messages.
+    void setActive(bool active) { _pullController->setActive(active); }
+
     [[nodiscard]] RefreshController *pullController() const { return _pullController; }
     [[nodiscard]] MessageListModel *rows() const { return _rows; }
     // The number of the message page last asked for: 1 after a refresh, one more per load.

@@ -3,6 +3,7 @@ plivet_part(SOURCES
     MessageHomePageState.h MessageHomePageState.cpp
     MessageItem.h MessageItem.cpp MessageNotificationItem.h MessageNotificationItem.cpp
     MessageEntries.h MessageEntries.cpp
+    SavedRows.h SavedRows.cpp
     MessageRow.h MessageRow.cpp
     MessageListModel.h MessageListModel.cpp
     MessageListArea.h MessageListArea.cpp
