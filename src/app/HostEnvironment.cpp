@@ -1,6 +1,7 @@
 #include <plivet/HostEnvironment.h>
 
 #include "app/HostEnvironmentState.h"
+#include "bridge/ModuleThread.h"
 #include "common/console/Console.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ bool isInset(qreal value)
 
 void setColorScheme(ColorScheme scheme)
 {
+    if (!onModuleThread("setColorScheme"))
+        return;
     if (scheme != ColorScheme::Light && scheme != ColorScheme::Dark) {
         Console::print(u"setColorScheme: unknown scheme %1, ignored"_qs.arg(int(scheme)));
         return;
@@ -31,11 +34,15 @@ void setColorScheme(ColorScheme scheme)
 
 ColorScheme colorScheme()
 {
+    if (!onModuleThread("colorScheme"))
+        return ColorScheme::Light;
     return HostEnvironmentState::instance().scheme();
 }
 
 void setTextScale(qreal scale)
 {
+    if (!onModuleThread("setTextScale"))
+        return;
     if (!std::isfinite(scale)) {
         Console::print(u"setTextScale: the scale is not a number, ignored"_qs);
         return;
@@ -45,11 +52,15 @@ void setTextScale(qreal scale)
 
 qreal textScale()
 {
+    if (!onModuleThread("textScale"))
+        return 1.0;
     return HostEnvironmentState::instance().textScale();
 }
 
 void setSafeAreaInsets(SafeAreaInsets insets)
 {
+    if (!onModuleThread("setSafeAreaInsets"))
+        return;
     if (!isInset(insets.top) || !isInset(insets.bottom) || !isInset(insets.left) || !isInset(insets.right)) {
         Console::print(u"setSafeAreaInsets: insets must be numbers of 0 or more, ignored"_qs);
         return;
@@ -59,16 +70,22 @@ void setSafeAreaInsets(SafeAreaInsets insets)
 
 SafeAreaInsets safeAreaInsets()
 {
+    if (!onModuleThread("safeAreaInsets"))
+        return {};
     return HostEnvironmentState::instance().insets();
 }
 
 void setLocale(const QLocale &locale)
 {
+    if (!onModuleThread("setLocale"))
+        return;
     HostEnvironmentState::instance().setLocale(locale);
 }
 
 QLocale locale()
 {
+    if (!onModuleThread("locale"))
+        return QLocale::c();
     return HostEnvironmentState::instance().locale();
 }
 

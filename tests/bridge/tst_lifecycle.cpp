@@ -20,6 +20,7 @@
 #include "message/home/MessageHomePage.h"
 
 #include <plivet/ApiSettings.h>
+#include <plivet/HostEnvironment.h>
 #include <plivet/Lifecycle.h>
 #include <plivet/Pages.h>
 
@@ -470,13 +471,15 @@ private Q_SLOTS:
             setPageVisible(id, false);
             releaseContainer(id);
             ApiSettings::setBaseAddress(u"http://127.0.0.1:1"_qs);
+            setTextScale(2.0);
+            setColorScheme(ColorScheme::Dark);
         }));
         thread->start();
         QVERIFY(thread->wait(5000));
         QCOMPARE(opened, nullptr);
         QCOMPARE(back, BackResult::WillClose);
         QVERIFY(saved.isEmpty());
-        QCOMPARE(console.lines().size(), 6);
+        QCOMPARE(console.lines().size(), 8);
         QCOMPARE(console.lines().value(0),
                  u"openPage: called from another thread than the module's; the call is refused. Post it to the "
                  "application's thread: QMetaObject::invokeMethod(qApp, [...] { ... }, Qt::QueuedConnection)"_qs);
@@ -486,6 +489,8 @@ private Q_SLOTS:
         QVERIFY(container->isActive());
         QVERIFY(m_host->closes.isEmpty());
         QCOMPARE(ApiSettings::baseAddress(), address);
+        QCOMPARE(textScale(), 1.0);
+        QCOMPARE(colorScheme(), ColorScheme::Light);
         QVERIFY(m_host->release(container));
     }
 };
