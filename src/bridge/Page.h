@@ -26,6 +26,8 @@ public:
     // `context` is the page's root item: toasts, closing and popping start from it.
     virtual void initState(QQuickItem *context) { m_context = context; }
     virtual void dispose() {}
+    // The host's system back: true when the page dealt with it itself (a preview closed, ...).
+    virtual bool handleBack() { return false; }
 
     [[nodiscard]] QQuickItem *context() const { return m_context; }
 

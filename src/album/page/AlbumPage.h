@@ -35,6 +35,8 @@ public:
 
     void initState(QQuickItem *context) override;
     void dispose() override;
+    // Closes the preview when one is open.
+    bool handleBack() override;
 
 private:
     AlbumModel *m_model;

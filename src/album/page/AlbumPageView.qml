@@ -20,6 +20,7 @@ Rectangle {
     TitleBar {
         id: topBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        visible: !root.albumState.preview.open
         implicitHeight: 52
         edgeMargin: 4
         dividerColor: "#E6E6E6"
@@ -62,6 +63,8 @@ Rectangle {
         objectName: "albumBody"
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom }
         clip: true
+        // Hidden, not gone, under the preview: the grid keeps its scroll position.
+        visible: !root.albumState.preview.open
 
         AlbumMainView {
             anchors.fill: parent
@@ -72,5 +75,10 @@ Rectangle {
             anchors.fill: parent
             albumState: root.albumState
         }
+    }
+
+    AlbumPreviewView {
+        anchors.fill: parent
+        albumState: root.albumState
     }
 }
