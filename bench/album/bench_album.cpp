@@ -2,7 +2,7 @@
 // the grid's first frame and the longest the UI thread is busy with one event in between, from
 // a tap on a picture to the frame that shows its mark, and one fling through the grid; then
 // the resident memory; then the full-screen preview: from opening it far down the list to the
-// frame that shows the picture, and one swipe to the next picture. Pictures are real JPEG files (hard links to a few sources), shown
+// frame that shows the picture, and one finger's swipe to the next picture. Pictures are real JPEG files (hard links to a few sources), shown
 // through the real page, model and channel bytes, offscreen.
 #include "album/page/AlbumModel.h"
 #include "album/page/AlbumPage.h"
@@ -293,9 +293,11 @@ void measurePreview(BenchHost &host, PageContainer *container, int count, Figure
     figures.previewOpenCpu = medianOf(opensCpu);
     QTest::qWait(300); // the neighbours decode
 
-    QQuickItem *pager = root->findChild<QQuickItem *>(u"previewPager"_qs);
+    state->closePreview();
+    QTest::qWait(50);
     state->previewCell(state->grid()->rowOfPicture(count / 2));
     QTest::qWait(300);
+    QQuickItem *pager = root->findChild<QQuickItem *>(u"previewPager"_qs);
     std::vector<double> intervals;
     QElapsedTimer frameClock;
     auto conn = QObject::connect(&host.window, &QQuickWindow::frameSwapped, [&] {
@@ -305,8 +307,15 @@ void measurePreview(BenchHost &host, PageContainer *container, int count, Figure
     });
     const int before = state->preview()->index();
     clock.restart();
-    QMetaObject::invokeMethod(pager, "flick", Q_ARG(qreal, -1500), Q_ARG(qreal, 0));
-    spin(host.window, [&] { return clock.elapsed() > 100 && !pager->property("moving").toBool(); });
+    // A finger's swipe to the left: 240 px in 12 moves a frame apart, then the page settles.
+    const QPoint from(300, 320);
+    QTest::mousePress(&host.window, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 12; ++i) {
+        QTest::qWait(16);
+        QTest::mouseMove(&host.window, from - QPoint(20 * i, 0));
+    }
+    QTest::mouseRelease(&host.window, Qt::LeftButton, {}, from - QPoint(240, 0));
+    spin(host.window, [&] { return !pager->property("moving").toBool(); });
     figures.swipeMs = ms(clock.nsecsElapsed());
     QObject::disconnect(conn);
     if (state->preview()->index() != before + 1)

@@ -213,8 +213,12 @@ private Q_SLOTS:
         QCOMPARE(album.grid()->property("contentY").toReal(), 250.0);
         QCOMPARE(album.page()->model()->selectedList(), QStringList{pictures.files[6]});
 
-        album.page()->state()->previewCell(29 + 2);
+        album.page()->state()->previewCell(2 + 2);
         QVERIFY(waitUntil([&] { return album.shownPicture(); }));
+        album.page()->state()->previewCell(29 + 2); // the view follows the state, wherever it goes
+        QVERIFY(waitUntil([&] {
+            return album.shownPicture()->property("source").toUrl() == QUrl::fromLocalFile(pictures.files[29]);
+        }));
         album.swipe(-220); // the last picture: nothing after it
         QCOMPARE(album.item("previewPosition")->property("text").toString(), u"30/30"_qs);
         QVERIFY(album.page()->handleBack());

@@ -42,11 +42,11 @@ Item {
                 cacheBuffer: width // the neighbours load ahead of a swipe
                 reuseItems: true
                 model: view.preview.pages
+                // Follows the preview's picture (the binding stays); a swipe goes the other way.
                 currentIndex: view.preview.index
                 onCurrentIndexChanged: if (ready) view.preview.showPicture(currentIndex)
                 Component.onCompleted: {
                     positionViewAtIndex(view.preview.index, ListView.Beginning)
-                    currentIndex = view.preview.index
                     ready = true
                 }
 
