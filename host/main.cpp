@@ -3,6 +3,7 @@
 #include "app/MyApp.h"
 #include "bridge/ContainerBridge.h"
 #include <plivet/Pages.h>
+#include <plivet/AlbumSelectionListener.h>
 #include <plivet/ApiSettings.h>
 #include "host/driver/ScriptDriver.h"
 #include "host/launcher/LauncherBackend.h"
@@ -80,6 +81,14 @@ int main(int argc, char **argv)
 
     DesktopHost host(options->size, start);
     plivet::setHostBridge(&host);
+    // The album's whole selection, printed just before the close request that carries the
+    // popped text.
+    plivet::setAlbumSelectionListener([](const QString &uniqueId, const QStringList &paths) {
+        plivet::Json list = plivet::Json::array();
+        for (const QString &path : paths)
+            list.push_back(path.toStdString());
+        hostLine(u"host: album selection %1 %2"_qs.arg(uniqueId, QString::fromStdString(list.dump())));
+    });
 
     // The launcher's items come from the module's engine, which the module frees when the
     // event loop ends: the launcher goes first.

@@ -1,7 +1,8 @@
 // The album grid with 100 and with 100,000 pictures (1,000 folders): from the scan reply to
 // the grid's first frame and the longest the UI thread is busy with one event in between, from
 // a tap on a picture to the frame that shows its mark, and one fling through the grid; then
-// the resident memory. Pictures are real JPEG files (hard links to a few sources), shown
+// the resident memory; then the full-screen preview: from opening it far down the list to the
+// frame that shows the picture, and one finger's swipe to the next picture. Pictures are real JPEG files (hard links to a few sources), shown
 // through the real page, model and channel bytes, offscreen.
 #include "album/page/AlbumModel.h"
 #include "album/page/AlbumPage.h"
@@ -236,7 +237,99 @@ struct Figures
     double readReply = 0;
     double rssBeforeMb = 0;
     double rssMb = 0;
+    double previewOpen = 0;
+    double previewOpenCpu = 0;
+    int swipeFrames = 0;
+    double swipeMeanFrame = 0;
+    double swipeWorstFrame = 0;
+    double swipeMs = 0;
 };
+
+constexpr int kPreviewOpens = 9;
+
+QQuickItem *previewPicture(QQuickItem *page)
+{
+    QQuickItem *pager = page->findChild<QQuickItem *>(u"previewPager"_qs);
+    const auto current = pager ? pager->property("currentItem").value<QQuickItem *>() : nullptr;
+    return current ? current->findChild<QQuickItem *>(u"previewPicture"_qs) : nullptr;
+}
+
+// Opens the preview at pictures spread over the list (from the middle to the end), each timed
+// to the frame that shows the decoded picture, and closes it again; then one swipe, timed per
+// frame as the fling is.
+void measurePreview(BenchHost &host, PageContainer *container, int count, Figures &figures)
+{
+    auto *page = qobject_cast<AlbumPage *>(container->page());
+    AlbumState *state = page->state();
+    QQuickItem *root = container->pageItem();
+    std::vector<double> opens;
+    std::vector<double> opensCpu;
+    QElapsedTimer clock;
+    for (int i = 0; i < kPreviewOpens; ++i) {
+        const int picture = count / 2 + (count / 2 - 1) * i / (kPreviewOpens - 1);
+        qint64 shownAt = -1;
+        double shownCpu = 0;
+        auto conn = QObject::connect(&host.window, &QQuickWindow::frameSwapped, [&] {
+            QQuickItem *shown = previewPicture(root);
+            if (shownAt < 0 && shown && shown->property("status").toInt() == 1) {
+                shownAt = clock.nsecsElapsed();
+                shownCpu = threadCpuMs();
+            }
+        });
+        const double cpu = threadCpuMs();
+        clock.restart();
+        state->previewCell(state->grid()->rowOfPicture(picture));
+        if (!spin(host.window, [&] { return shownAt >= 0; }))
+            qFatal("the preview never showed picture %d", picture);
+        QObject::disconnect(conn);
+        opens.push_back(ms(shownAt));
+        opensCpu.push_back(shownCpu - cpu);
+        if (i + 1 < kPreviewOpens) {
+            state->closePreview();
+            QTest::qWait(50);
+        }
+    }
+    figures.previewOpen = medianOf(opens);
+    figures.previewOpenCpu = medianOf(opensCpu);
+    QTest::qWait(300); // the neighbours decode
+
+    state->closePreview();
+    QTest::qWait(50);
+    state->previewCell(state->grid()->rowOfPicture(count / 2));
+    QTest::qWait(300);
+    QQuickItem *pager = root->findChild<QQuickItem *>(u"previewPager"_qs);
+    std::vector<double> intervals;
+    QElapsedTimer frameClock;
+    auto conn = QObject::connect(&host.window, &QQuickWindow::frameSwapped, [&] {
+        if (frameClock.isValid())
+            intervals.push_back(ms(frameClock.nsecsElapsed()));
+        frameClock.restart();
+    });
+    const int before = state->preview()->index();
+    clock.restart();
+    // A finger's swipe to the left: 240 px in 12 moves a frame apart, then the page settles.
+    const QPoint from(300, 320);
+    QTest::mousePress(&host.window, Qt::LeftButton, {}, from);
+    for (int i = 1; i <= 12; ++i) {
+        QTest::qWait(16);
+        QTest::mouseMove(&host.window, from - QPoint(20 * i, 0));
+    }
+    QTest::mouseRelease(&host.window, Qt::LeftButton, {}, from - QPoint(240, 0));
+    spin(host.window, [&] { return !pager->property("moving").toBool(); });
+    figures.swipeMs = ms(clock.nsecsElapsed());
+    QObject::disconnect(conn);
+    if (state->preview()->index() != before + 1)
+        qFatal("the swipe went from picture %d to %d", before, state->preview()->index());
+    figures.swipeFrames = int(intervals.size());
+    if (!intervals.empty()) {
+        double sum = 0;
+        for (double v : intervals)
+            sum += v;
+        figures.swipeMeanFrame = sum / double(intervals.size());
+        figures.swipeWorstFrame = *std::max_element(intervals.begin(), intervals.end());
+    }
+    state->closePreview();
+}
 
 double residentMb()
 {
@@ -349,6 +442,7 @@ Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, in
     }
     QTest::qWait(300);
     figures.rssMb = residentMb();
+    measurePreview(host, container, count, figures);
 
     ContainerBridge::instance().releaseContainer(id);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -374,6 +468,10 @@ void print(const char *label, int count, const Figures &f)
     std::printf("  fling: %d frames in %.0f ms over %.0f px, mean frame %.2f ms, worst %.2f ms\n", f.flingFrames,
                 f.flingMs, f.flingDistance, f.flingMeanFrame, f.flingWorstFrame);
     std::printf("  resident memory: %.1f MB before the scan reply, %.1f MB with the grid shown\n", f.rssBeforeMb, f.rssMb);
+    std::printf("  preview open -> picture shown (median of %d, middle to end of the list): %.2f ms (UI thread CPU %.2f ms)\n",
+                kPreviewOpens, f.previewOpen, f.previewOpenCpu);
+    std::printf("  preview swipe: %d frames in %.0f ms, mean frame %.2f ms, worst %.2f ms\n", f.swipeFrames, f.swipeMs,
+                f.swipeMeanFrame, f.swipeWorstFrame);
     std::fflush(stdout);
 }
 
@@ -410,6 +508,9 @@ int main(int argc, char **argv)
     reportAtMost("album longest UI-thread block to first frame, 100", small.longestBlock, 12, "ms");
     reportAtMost("album tap -> next frame, 100k / 100", tapRatio, 1.5, "x");
     reportBelow("album resident memory with the grid, 100k", large.rssMb, 110, "MB");
+    std::printf("  preview open UI thread CPU: %.2fx\n", large.previewOpenCpu / small.previewOpenCpu);
+    reportAtMost("album preview open -> picture shown, 100k / 100", large.previewOpen / small.previewOpen, 1.5, "x");
+    reportAtMost("album preview swipe worst frame, 100k", large.swipeWorstFrame, 1000.0 / 60, "ms");
     std::printf("  fling mean frame: %.2fx (no target)\n", large.flingMeanFrame / small.flingMeanFrame);
     BinaryMessenger::setDefaultMessenger(nullptr);
     return 0;

@@ -78,6 +78,14 @@ int main(int argc, char **argv)
 
     // Everything the module needs, before its entry point and the event loop.
     plivet::setHostBridge(&host);
+    // An album page hands over its whole selection just before it asks to be closed.
+    plivet::setAlbumSelectionListener([](const QString &uniqueId, const QStringList &paths) {
+        plivet::Json list = plivet::Json::array();
+        for (const QString &path : paths)
+            list.push_back(path.toStdString());
+        std::printf("minimal-host: album selection of container %s: %s\n", qPrintable(uniqueId), list.dump().c_str());
+        std::fflush(stdout);
+    });
     plivet::BinaryMessenger::setDefaultMessenger(&media);
     plivet::Platform::setAndroid(false);
     if (parser.isSet(QStringLiteral("api-base")))

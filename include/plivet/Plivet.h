@@ -1,6 +1,7 @@
 #pragma once
 
 // Everything a host compiles against.
+#include <plivet/AlbumSelectionListener.h>
 #include <plivet/ApiSettings.h>
 #include <plivet/BinaryMessenger.h>
 #include <plivet/Entry.h>

@@ -1,1 +1,1 @@
-plivet_part(SOURCES AlbumRouterImpl.h AlbumRouterImpl.cpp)
+plivet_part(SOURCES AlbumRouterImpl.h AlbumRouterImpl.cpp AlbumClosing.h AlbumClosing.cpp)

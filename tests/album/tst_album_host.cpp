@@ -93,6 +93,9 @@ private Q_SLOTS:
         QCOMPARE(shownPictures(run).mid(0, 6), pictures.newestFirst.mid(0, 6)); // newest first, after the cameras
         const QString close = u"host: close 1 result=\"%1\""_qs.arg(pictures.newestFirst[0]);
         QVERIFY2(run.indexOf(close) > 0, qPrintable(run.report()));
+        // The whole selection, in the order chosen, just before the close request.
+        const QString chosen = u"host: album selection 1 [\"%1\",\"%2\"]"_qs.arg(pictures.newestFirst[0], pictures.newestFirst[1]);
+        QVERIFY2(run.indexOf(chosen) > 0 && run.indexOf(chosen) < run.indexOf(close), qPrintable(run.report()));
 
         const QImage before(grid);
         const QImage after(selection);
@@ -120,6 +123,37 @@ private Q_SLOTS:
         // The selection keeps the pictures' own files: the first tapped is picture 1.
         const QString close = u"host: close 1 result=\"%1\""_qs.arg(pictures.newestFirst[1]);
         QVERIFY2(run.indexOf(close) > 0, qPrintable(run.report()));
+        const QString chosen = u"host: album selection 1 [\"%1\",\"%2\"]"_qs.arg(pictures.newestFirst[1], pictures.newestFirst[0]);
+        QVERIFY2(run.indexOf(chosen) > 0, qPrintable(run.report()));
+    }
+
+    // A press-and-hold opens the picture full screen: whole, centred and sharp between the bars;
+    // the selection made there goes out with 下一步.
+    void previewShowsThePictureWhole()
+    {
+        Pictures pictures(8);
+        QTemporaryDir shots;
+        const QString shot = shots.filePath(u"preview.png"_qs);
+        const QPoint held = cellCentre(3); // picture 1: 300 × 400
+        const HostRun run = HostRun::run(
+            {u"--route"_qs, u"album"_qs, u"--params"_qs, uR"({"maxCount":2})"_qs, u"--pictures"_qs, pictures.dir.path()},
+            u"wait-text 本地相机 5000\nwait 500\ndrag %1 %2 %1 %2 1000\nwait-text 2/8 2000\nwait 500\nshot "_qs.arg(held.x()).arg(held.y())
+                + shot + u"\ntap-text 下一步\nwait 500\n"_qs);
+        QVERIFY2(run.succeeded(), qPrintable(run.report()));
+        QVERIFY2(run.indexOf(u"host: album selection 1 []"_qs) > 0, qPrintable(run.report()));
+
+        const QImage image(shot);
+        QCOMPARE(image.size(), QSize(360, 640));
+        // Scaled to the width: 360 × 480 from y 80, on black; the bars cover only the margins.
+        const QColor colour = QColor::fromHsv(37, 200, 150);
+        const auto near = [&](QPoint p) {
+            const QColor c = image.pixel(p);
+            return qAbs(c.red() - colour.red()) < 12 && qAbs(c.green() - colour.green()) < 12 && qAbs(c.blue() - colour.blue()) < 12;
+        };
+        for (const QPoint p : {QPoint(180, 320), QPoint(4, 84), QPoint(355, 555), QPoint(180, 90)})
+            QVERIFY2(near(p), qPrintable(QColor(image.pixel(p)).name()));
+        for (const QPoint p : {QPoint(180, 70), QPoint(180, 570)})
+            QVERIFY2(QColor(image.pixel(p)).lightnessF() < 0.1, qPrintable(QColor(image.pixel(p)).name()));
     }
 };
 

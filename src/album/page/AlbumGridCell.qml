@@ -2,8 +2,9 @@ import QtQuick
 import Plivet
 
 // One square cell of the grid: a camera tile, a picture with its selection mark (and the veil
-// when the selection is full), or the photo icon of a picture that has no path yet.
-Item {
+// when the selection is full), or the photo icon of a picture that has no path yet. A picture
+// opens the preview on a press-and-hold, and for screen readers through its action "预览".
+AlbumCellItem {
     id: cell
 
     required property int index
@@ -17,6 +18,7 @@ Item {
     property int pictureCount: 0
 
     signal tapped()
+    signal previewed()
 
     readonly property bool isCamera: kind === AlbumGridModel.NativeCamera || kind === AlbumGridModel.AiCamera
     readonly property bool isPicture: kind === AlbumGridModel.Picture
@@ -35,6 +37,8 @@ Item {
     Accessible.checked: isPicture && selected
     Accessible.onPressAction: if (cell.kind !== AlbumGridModel.NoPath) cell.tapped()
     Accessible.onToggleAction: if (cell.isPicture) cell.tapped()
+    accessibleActions: isPicture ? ["预览"] : []
+    onAccessibleActionInvoked: (name) => { if (name === "预览" && cell.isPicture) cell.previewed() }
 
     // The camera tiles are two cells of thousands: only they make the tile with its text.
     Loader {
@@ -142,9 +146,17 @@ Item {
         }
     }
 
+    // A camera tile takes taps only; a picture also a press-and-hold, which then is no tap.
     MouseArea {
         anchors.fill: parent
-        enabled: cell.kind !== AlbumGridModel.NoPath
+        enabled: cell.isCamera
         onClicked: cell.tapped()
+    }
+    MouseArea {
+        objectName: "pictureArea"
+        anchors.fill: parent
+        enabled: cell.isPicture
+        onClicked: cell.tapped()
+        onPressAndHold: cell.previewed()
     }
 }

@@ -48,6 +48,8 @@ public:
     // The picture a cell shows: its index in the list, or -1 for the camera tiles.
     [[nodiscard]] Q_INVOKABLE int pictureIndex(int row) const;
     [[nodiscard]] Kind kindAt(int row) const;
+    // The cell that shows the picture at `picture` of the list.
+    [[nodiscard]] int rowOfPicture(int picture) const { return picture + cameraCells(); }
 
 Q_SIGNALS:
     void listChanged();

@@ -51,6 +51,7 @@ Item {
             pictureNumber: mainView.grid.pictureIndex(index) + 1
             pictureCount: mainView.grid.pictureCount
             onTapped: mainView.albumState.tapCell(index)
+            onPreviewed: mainView.albumState.previewCell(index)
             // qmllint enable unqualified
         }
     }

@@ -1,6 +1,6 @@
 #include "album/page/AlbumModel.h"
 
-#include "bridge/ContainerBridge.h"
+#include "album/AlbumClosing.h"
 #include <plivet/Platform.h>
 #include "common/async/Errors.h"
 #include "common/console/Console.h"
@@ -271,7 +271,7 @@ void AlbumModel::_takePhoto(const Stream<std::optional<QString>> &photo, QQuickI
     photo.listen(
         m_guard.wrap([page](const std::optional<QString> &path) {
             if (path && !path->isEmpty())
-                Navigator::pop(page.data(), path);
+                closeAlbumPage(page.data(), path, {*path});
             else
                 Toast::show(page.data(), u"没有拍摄照片"_qs);
         }),
@@ -288,7 +288,8 @@ void AlbumModel::onNext(QQuickItem *context)
 {
     if (!m_guard.isOpen())
         return;
-    Navigator::pop(context, m_selection.isEmpty() ? QString(u""_qs) : m_selection.keys().first());
+    // The popped result stays the oldest choice; the host's listener gets all of them.
+    closeAlbumPage(context, m_selection.isEmpty() ? QString(u""_qs) : m_selection.keys().first(), m_selection.keys());
 }
 
 void AlbumModel::restoreView(const QStringList &selection, const QString &dirKey)

@@ -83,4 +83,9 @@ void AlbumPage::dispose()
     m_state->dispose();
 }
 
+bool AlbumPage::handleBack()
+{
+    return m_state->closePreview();
+}
+
 } // namespace plivet

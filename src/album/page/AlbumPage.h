@@ -37,6 +37,8 @@ public:
     void dispose() override;
     [[nodiscard]] QByteArray saveState() const override;
     void restoreState(const QByteArray &state) override;
+    // Closes the preview when one is open.
+    bool handleBack() override;
 
 private:
     AlbumModel *m_model;

@@ -20,6 +20,7 @@ Rectangle {
     TitleBar {
         id: topBar
         anchors { left: parent.left; right: parent.right; top: parent.top }
+        visible: !root.albumState.preview.open
         barHeight: 52
         edgeMargin: 4
         dividerColor: Theme.dividerColor
@@ -63,6 +64,8 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom
                   leftMargin: Theme.insetLeft; rightMargin: Theme.insetRight; bottomMargin: Theme.insetBottom }
         clip: true
+        // Hidden, not gone, under the preview: the grid keeps its scroll position.
+        visible: !root.albumState.preview.open
 
         AlbumMainView {
             anchors.fill: parent
@@ -73,5 +76,10 @@ Rectangle {
             anchors.fill: parent
             albumState: root.albumState
         }
+    }
+
+    AlbumPreviewView {
+        anchors.fill: parent
+        albumState: root.albumState
     }
 }

@@ -2,7 +2,7 @@
 
 #include "album/page/AlbumModel.h"
 
-#include "bridge/ContainerBridge.h"
+#include "album/AlbumClosing.h"
 
 namespace plivet {
 
@@ -12,6 +12,7 @@ AlbumState::AlbumState(AlbumModel *model, QObject *parent)
     , m_title(LiveBinding::bind<QString>(model->titleData(), [](const QString &t) { return QVariant(t); }, this))
     , m_grid(new AlbumGridModel(model, this))
     , m_dirs(new AlbumDirModel(model, this))
+    , m_preview(new AlbumPreview(m_grid, this))
 {
     connect(m_title, &LiveBinding::valueChanged, this, [this] {
         const bool shown = m_model && m_model->showPop();
@@ -37,7 +38,7 @@ void AlbumState::dispose()
 
 void AlbumState::cancel()
 {
-    Navigator::pop(m_context, u""_qs);
+    closeAlbumPage(m_context, u""_qs, {});
 }
 
 void AlbumState::changPopState()
@@ -75,6 +76,23 @@ void AlbumState::selectDir(int row)
 {
     if (m_model)
         m_model->selectDir(row);
+}
+
+void AlbumState::previewCell(int row)
+{
+    if (m_model && !m_model->albumLive().isClosed())
+        m_preview->openAt(row);
+}
+
+void AlbumState::tapPreviewed()
+{
+    if (const int row = m_preview->gridRow(); row >= 0)
+        tapCell(row);
+}
+
+bool AlbumState::closePreview()
+{
+    return m_preview->close();
 }
 
 } // namespace plivet

@@ -2,6 +2,7 @@
 
 #include "album/page/AlbumDirModel.h"
 #include "album/page/AlbumGridModel.h"
+#include "album/page/AlbumPreview.h"
 
 #include "common/live/LiveBinding.h"
 
@@ -25,6 +26,7 @@ class AlbumState : public QObject
     Q_PROPERTY(plivet::LiveBinding *title READ title CONSTANT)
     Q_PROPERTY(plivet::AlbumGridModel *grid READ grid CONSTANT)
     Q_PROPERTY(plivet::AlbumDirModel *dirs READ dirs CONSTANT)
+    Q_PROPERTY(plivet::AlbumPreview *preview READ preview CONSTANT)
     // The pop-up state as the title read it when it last redrew (on each title push).
     Q_PROPERTY(bool titlePopShown READ titlePopShown NOTIFY titlePopShownChanged)
 
@@ -34,6 +36,7 @@ public:
     [[nodiscard]] LiveBinding *title() const { return m_title; }
     [[nodiscard]] AlbumGridModel *grid() const { return m_grid; }
     [[nodiscard]] AlbumDirModel *dirs() const { return m_dirs; }
+    [[nodiscard]] AlbumPreview *preview() const { return m_preview; }
 
     void initState(QQuickItem *context);
     void dispose();
@@ -46,6 +49,13 @@ public:
     Q_INVOKABLE void next();
     Q_INVOKABLE void tapCell(int row);
     Q_INVOKABLE void selectDir(int row);
+    // The full-screen preview of the picture in grid cell `row` (a press-and-hold, or a screen
+    // reader's "预览"); camera tiles have none.
+    Q_INVOKABLE void previewCell(int row);
+    // The preview's select control: exactly a tap on the shown picture's grid cell.
+    Q_INVOKABLE void tapPreviewed();
+    // True when a preview was open and is now closed.
+    Q_INVOKABLE bool closePreview();
 
 Q_SIGNALS:
     void titlePopShownChanged();
@@ -56,6 +66,7 @@ private:
     LiveBinding *m_title;
     AlbumGridModel *m_grid;
     AlbumDirModel *m_dirs;
+    AlbumPreview *m_preview;
     bool m_titlePopShown = false;
 };
 

@@ -4,8 +4,11 @@ plivet_part(SOURCES
     AlbumModel.h AlbumModel.cpp
     AlbumGridModel.h AlbumGridModel.cpp
     AlbumDirModel.h AlbumDirModel.cpp
+    AlbumPreviewPages.h AlbumPreviewPages.cpp
+    AlbumPreview.h AlbumPreview.cpp
+    AlbumCellItem.h AlbumCellItem.cpp
     AlbumState.h AlbumState.cpp
     AlbumPage.h AlbumPage.cpp
     QML
-    AlbumPageView.qml AlbumBarWord.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml
+    AlbumPageView.qml AlbumBarWord.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml AlbumPreviewView.qml
     icons/AlbumChevron.qml icons/AlbumCameraIcon.qml icons/AlbumPhotoIcon.qml icons/AlbumCheckMark.qml)
