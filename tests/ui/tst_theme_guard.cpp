@@ -32,6 +32,11 @@ const QSet<QString> kOwnColours = {
     u"src/message/home/MessageUnreadBadge.qml|\"#FFF5483B\""_qs,
     u"src/message/home/MessageUnreadBadge.qml|\"white\""_qs,
     u"src/common/ui/WaterDropHeader.qml|Qt.rgba("_qs, // the highlight on the coloured drop
+    // The album's preview is a viewer: a dark stage with veiled bars in either scheme.
+    u"src/album/page/AlbumPreviewView.qml|\"black\""_qs,
+    u"src/album/page/AlbumPreviewView.qml|\"#B3000000\""_qs,
+    u"src/album/page/AlbumPreviewView.qml|\"white\""_qs,
+    u"src/album/page/AlbumPreviewView.qml|\"#757575\""_qs, // a picture without a file, on the stage
 };
 
 // Font sizes bound to a property whose value comes from Theme, by file and expression.

@@ -88,7 +88,7 @@ Item {
                 id: previewBar
                 objectName: "previewBar"
                 anchors { left: parent.left; right: parent.right; top: parent.top }
-                implicitHeight: 52
+                barHeight: 52
                 edgeMargin: 4
                 color: "#B3000000"
 
@@ -120,19 +120,22 @@ Item {
                 }
             }
 
+            // Reaches down under the system's gesture bar; its control sits above it.
             Rectangle {
                 objectName: "previewFooter"
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
-                height: 52
+                height: Math.max(52, nextButton.height + 8) + Theme.insetBottom
                 color: "#B3000000"
 
                 TitleBarButton {
+                    id: nextButton
                     objectName: "previewNext"
-                    anchors { right: parent.right; rightMargin: 4; verticalCenter: parent.verticalCenter }
+                    anchors { right: parent.right; rightMargin: 4 + Theme.insetRight; verticalCenter: parent.verticalCenter
+                              verticalCenterOffset: -Theme.insetBottom / 2 }
                     name: "下一步"
                     minSize: 0
                     padding: 12
-                    look: AlbumBarWord { text: "下一步"; color: "#F57C00" }
+                    look: AlbumBarWord { text: "下一步"; color: Theme.actionColor }
                     onTapped: view.albumState.next()
                 }
             }
