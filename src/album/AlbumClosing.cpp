@@ -1,6 +1,7 @@
 #include "album/AlbumClosing.h"
 
 #include "bridge/ContainerBridge.h"
+#include "bridge/ModuleThread.h"
 #include "bridge/PageContainer.h"
 
 #include <plivet/AlbumSelectionListener.h>
@@ -21,6 +22,8 @@ AlbumSelectionListener &selectionListener()
 
 void setAlbumSelectionListener(AlbumSelectionListener listener)
 {
+    if (!onModuleThread("setAlbumSelectionListener"))
+        return;
     selectionListener() = std::move(listener);
 }
 

@@ -19,6 +19,7 @@
 #include "feedback/CommentSuggest.h"
 #include "message/home/MessageHomePage.h"
 
+#include <plivet/AlbumSelectionListener.h>
 #include <plivet/ApiSettings.h>
 #include <plivet/HostEnvironment.h>
 #include <plivet/Lifecycle.h>
@@ -473,13 +474,14 @@ private Q_SLOTS:
             ApiSettings::setBaseAddress(u"http://127.0.0.1:1"_qs);
             setTextScale(2.0);
             setColorScheme(ColorScheme::Dark);
+            setAlbumSelectionListener([](const QString &, const QStringList &) {});
         }));
         thread->start();
         QVERIFY(thread->wait(5000));
         QCOMPARE(opened, nullptr);
         QCOMPARE(back, BackResult::WillClose);
         QVERIFY(saved.isEmpty());
-        QCOMPARE(console.lines().size(), 8);
+        QCOMPARE(console.lines().size(), 9);
         QCOMPARE(console.lines().value(0),
                  u"openPage: called from another thread than the module's; the call is refused. Post it to the "
                  "application's thread: QMetaObject::invokeMethod(qApp, [...] { ... }, Qt::QueuedConnection)"_qs);
