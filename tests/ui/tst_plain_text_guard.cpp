@@ -25,6 +25,7 @@ const QSet<QString> kOwnTexts = {
     u"src/album/page/AlbumBarWord.qml|"_qs,                       // its users bind the words below
     u"src/album/page/AlbumPageView.qml|\"取消\""_qs,
     u"src/album/page/AlbumPageView.qml|\"下一步\""_qs,
+    u"src/album/page/AlbumPreviewView.qml|\"下一步\""_qs,
     u"src/album/page/AlbumGridCell.qml|cell.kind === AlbumGridModel.NativeCamera ? \"本地相机\" : \"AI相机\""_qs,
     u"src/album/page/AlbumMainView.qml|\"没有发现照片哦\""_qs,
     u"src/feedback/CommentSuggestForm.qml|\"提交\""_qs,
