@@ -29,7 +29,7 @@ struct MessageScreen
     // list not moving.
     [[nodiscard]] bool settled() const;
     // Runs until `count` reports have come and the screen has settled.
-    bool waitForReports(qsizetype count, int timeoutMs = 8000) const;
+    bool waitForReports(qsizetype count, int timeoutMs = 20000) const; // generous: sanitizer builds on a busy machine
 
     // The list scrolled to its top, then pulled down far enough; the list scrolled to its end,
     // then a finger pulls it up by 300 px and lets go.
