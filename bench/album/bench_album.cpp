@@ -37,6 +37,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <numeric>
+#include <tuple>
 #include <vector>
 
 using namespace plivet;
@@ -181,6 +183,16 @@ double ms(qint64 nanoseconds)
     return double(nanoseconds) / 1e6;
 }
 
+// How many frames, their mean and their longest interval (ms); zeros when none were drawn.
+std::tuple<int, double, double> frameStats(const std::vector<double> &intervals)
+{
+    if (intervals.empty())
+        return {0, 0.0, 0.0};
+    const double sum = std::accumulate(intervals.begin(), intervals.end(), 0.0);
+    return {int(intervals.size()), sum / double(intervals.size()),
+            *std::max_element(intervals.begin(), intervals.end())};
+}
+
 // CPU time of this thread: the UI thread does the decoding, the model, the layout and (with
 // the software renderer) the drawing, so this figure hardly depends on other load on the machine.
 double threadCpuMs()
@@ -320,14 +332,7 @@ void measurePreview(BenchHost &host, PageContainer *container, int count, Figure
     QObject::disconnect(conn);
     if (state->preview()->index() != before + 1)
         qFatal("the swipe went from picture %d to %d", before, state->preview()->index());
-    figures.swipeFrames = int(intervals.size());
-    if (!intervals.empty()) {
-        double sum = 0;
-        for (double v : intervals)
-            sum += v;
-        figures.swipeMeanFrame = sum / double(intervals.size());
-        figures.swipeWorstFrame = *std::max_element(intervals.begin(), intervals.end());
-    }
+    std::tie(figures.swipeFrames, figures.swipeMeanFrame, figures.swipeWorstFrame) = frameStats(intervals);
     state->closePreview();
 }
 
@@ -432,14 +437,7 @@ Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, in
     figures.flingMs = ms(clock.nsecsElapsed());
     QObject::disconnect(conn);
     figures.flingDistance = grid->property("contentY").toReal() - startY;
-    figures.flingFrames = int(intervals.size());
-    if (!intervals.empty()) {
-        double sum = 0;
-        for (double v : intervals)
-            sum += v;
-        figures.flingMeanFrame = sum / double(intervals.size());
-        figures.flingWorstFrame = *std::max_element(intervals.begin(), intervals.end());
-    }
+    std::tie(figures.flingFrames, figures.flingMeanFrame, figures.flingWorstFrame) = frameStats(intervals);
     QTest::qWait(300);
     figures.rssMb = residentMb();
     measurePreview(host, container, count, figures);
