@@ -183,15 +183,30 @@ double ms(qint64 nanoseconds)
     return double(nanoseconds) / 1e6;
 }
 
-// How many frames, their mean and their longest interval (ms); zeros when none were drawn.
-std::tuple<int, double, double> frameStats(const std::vector<double> &intervals)
+// The frames drawn while it is connected: the wall-clock interval from one frame to the next,
+// and the UI thread's CPU time in that interval (its work for the frame: input, animation,
+// layout, new delegates and, with the software renderer, the drawing). The offscreen window
+// paces frames at 60 Hz, so an interval a fraction of a millisecond over the budget is the
+// pacing timer's lateness; a frame whose work overruns the budget shows in the work figure.
+class FrameRecorder
 {
-    if (intervals.empty())
-        return {0, 0.0, 0.0};
-    const double sum = std::accumulate(intervals.begin(), intervals.end(), 0.0);
-    return {int(intervals.size()), sum / double(intervals.size()),
-            *std::max_element(intervals.begin(), intervals.end())};
-}
+public:
+    explicit FrameRecorder(QQuickWindow &window);
+    ~FrameRecorder() { QObject::disconnect(m_connection); }
+    FrameRecorder(const FrameRecorder &) = delete;
+    FrameRecorder &operator=(const FrameRecorder &) = delete;
+
+    // How many frames, their mean interval, their longest interval and their longest work
+    // (ms); zeros when none were drawn.
+    [[nodiscard]] std::tuple<int, double, double, double> stats() const;
+
+private:
+    QMetaObject::Connection m_connection;
+    QElapsedTimer m_clock;
+    double m_cpuAt = 0;
+    std::vector<double> m_intervals;
+    std::vector<double> m_work;
+};
 
 // CPU time of this thread: the UI thread does the decoding, the model, the layout and (with
 // the software renderer) the drawing, so this figure hardly depends on other load on the machine.
@@ -200,6 +215,28 @@ double threadCpuMs()
     timespec t{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+FrameRecorder::FrameRecorder(QQuickWindow &window)
+{
+    m_connection = QObject::connect(&window, &QQuickWindow::frameSwapped, [this] {
+        const double cpu = threadCpuMs();
+        if (m_clock.isValid()) {
+            m_intervals.push_back(ms(m_clock.nsecsElapsed()));
+            m_work.push_back(cpu - m_cpuAt);
+        }
+        m_clock.restart();
+        m_cpuAt = cpu;
+    });
+}
+
+std::tuple<int, double, double, double> FrameRecorder::stats() const
+{
+    if (m_intervals.empty())
+        return {0, 0.0, 0.0, 0.0};
+    const double sum = std::accumulate(m_intervals.begin(), m_intervals.end(), 0.0);
+    return {int(m_intervals.size()), sum / double(m_intervals.size()),
+            *std::max_element(m_intervals.begin(), m_intervals.end()), *std::max_element(m_work.begin(), m_work.end())};
 }
 
 double medianOf(std::vector<double> values)
@@ -244,6 +281,7 @@ struct Figures
     int flingFrames = 0;
     double flingMeanFrame = 0;
     double flingWorstFrame = 0;
+    double flingWorstWork = 0;
     double flingMs = 0;
     double flingDistance = 0;
     double readReply = 0;
@@ -254,6 +292,7 @@ struct Figures
     int swipeFrames = 0;
     double swipeMeanFrame = 0;
     double swipeWorstFrame = 0;
+    double swipeWorstWork = 0;
     double swipeMs = 0;
 };
 
@@ -310,13 +349,7 @@ void measurePreview(BenchHost &host, PageContainer *container, int count, Figure
     state->previewCell(state->grid()->rowOfPicture(count / 2));
     QTest::qWait(300);
     QQuickItem *pager = root->findChild<QQuickItem *>(u"previewPager"_qs);
-    std::vector<double> intervals;
-    QElapsedTimer frameClock;
-    auto conn = QObject::connect(&host.window, &QQuickWindow::frameSwapped, [&] {
-        if (frameClock.isValid())
-            intervals.push_back(ms(frameClock.nsecsElapsed()));
-        frameClock.restart();
-    });
+    auto frames = std::make_unique<FrameRecorder>(host.window);
     const int before = state->preview()->index();
     clock.restart();
     // A finger's swipe to the left: 240 px in 12 moves a frame apart, then the page settles.
@@ -329,10 +362,10 @@ void measurePreview(BenchHost &host, PageContainer *container, int count, Figure
     QTest::mouseRelease(&host.window, Qt::LeftButton, {}, from - QPoint(240, 0));
     spin(host.window, [&] { return !pager->property("moving").toBool(); });
     figures.swipeMs = ms(clock.nsecsElapsed());
-    QObject::disconnect(conn);
+    std::tie(figures.swipeFrames, figures.swipeMeanFrame, figures.swipeWorstFrame, figures.swipeWorstWork) = frames->stats();
+    frames.reset();
     if (state->preview()->index() != before + 1)
         qFatal("the swipe went from picture %d to %d", before, state->preview()->index());
-    std::tie(figures.swipeFrames, figures.swipeMeanFrame, figures.swipeWorstFrame) = frameStats(intervals);
     state->closePreview();
 }
 
@@ -423,21 +456,15 @@ Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, in
     figures.tapCpu = medianOf(tapsCpu);
 
     // One fling from the top, as fast as the view allows.
-    std::vector<double> intervals;
-    QElapsedTimer frameClock;
-    auto conn = QObject::connect(&host.window, &QQuickWindow::frameSwapped, [&] {
-        if (frameClock.isValid())
-            intervals.push_back(ms(frameClock.nsecsElapsed()));
-        frameClock.restart();
-    });
+    auto frames = std::make_unique<FrameRecorder>(host.window);
     const qreal startY = grid->property("contentY").toReal();
     clock.restart();
     QMetaObject::invokeMethod(grid, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -grid->property("maximumFlickVelocity").toReal()));
     spin(host.window, [&] { return clock.elapsed() > 100 && !grid->property("moving").toBool(); });
     figures.flingMs = ms(clock.nsecsElapsed());
-    QObject::disconnect(conn);
+    std::tie(figures.flingFrames, figures.flingMeanFrame, figures.flingWorstFrame, figures.flingWorstWork) = frames->stats();
+    frames.reset();
     figures.flingDistance = grid->property("contentY").toReal() - startY;
-    std::tie(figures.flingFrames, figures.flingMeanFrame, figures.flingWorstFrame) = frameStats(intervals);
     QTest::qWait(300);
     figures.rssMb = residentMb();
     measurePreview(host, container, count, figures);
@@ -463,13 +490,13 @@ void print(const char *label, int count, const Figures &f)
     std::printf("  longest UI-thread block in between: %.2f ms of UI thread CPU (%s); longest wall clock %.2f ms\n",
                 f.longestBlock, f.longestBlockWhat.constData(), f.longestBlockWall);
     std::printf("  tap -> next frame (median of %d): %7.2f ms (UI thread CPU %.2f ms)\n", kTaps, f.tap, f.tapCpu);
-    std::printf("  fling: %d frames in %.0f ms over %.0f px, mean frame %.2f ms, worst %.2f ms\n", f.flingFrames,
-                f.flingMs, f.flingDistance, f.flingMeanFrame, f.flingWorstFrame);
+    std::printf("  fling: %d frames in %.0f ms over %.0f px, mean frame %.2f ms, worst %.2f ms (its longest work %.2f ms)\n",
+                f.flingFrames, f.flingMs, f.flingDistance, f.flingMeanFrame, f.flingWorstFrame, f.flingWorstWork);
     std::printf("  resident memory: %.1f MB before the scan reply, %.1f MB with the grid shown\n", f.rssBeforeMb, f.rssMb);
     std::printf("  preview open -> picture shown (median of %d, middle to end of the list): %.2f ms (UI thread CPU %.2f ms)\n",
                 kPreviewOpens, f.previewOpen, f.previewOpenCpu);
-    std::printf("  preview swipe: %d frames in %.0f ms, mean frame %.2f ms, worst %.2f ms\n", f.swipeFrames, f.swipeMs,
-                f.swipeMeanFrame, f.swipeWorstFrame);
+    std::printf("  preview swipe: %d frames in %.0f ms, mean frame %.2f ms, worst %.2f ms (its longest work %.2f ms)\n",
+                f.swipeFrames, f.swipeMs, f.swipeMeanFrame, f.swipeWorstFrame, f.swipeWorstWork);
     std::fflush(stdout);
 }
 
@@ -508,7 +535,9 @@ int main(int argc, char **argv)
     reportBelow("album resident memory with the grid, 100k", large.rssMb, 110, "MB");
     std::printf("  preview open UI thread CPU: %.2fx\n", large.previewOpenCpu / small.previewOpenCpu);
     reportAtMost("album preview open -> picture shown, 100k / 100", large.previewOpen / small.previewOpen, 1.5, "x");
-    reportAtMost("album preview swipe worst frame, 100k", large.swipeWorstFrame, 1000.0 / 60, "ms");
+    // The budget is the work of a frame; a dropped frame shows as an interval of two.
+    reportAtMost("album preview swipe longest frame work, 100k", large.swipeWorstWork, 1000.0 / 60, "ms");
+    reportBelow("album preview swipe longest frame interval, 100k", large.swipeWorstFrame, 2000.0 / 60, "ms");
     std::printf("  fling mean frame: %.2fx (no target)\n", large.flingMeanFrame / small.flingMeanFrame);
     BinaryMessenger::setDefaultMessenger(nullptr);
     return 0;

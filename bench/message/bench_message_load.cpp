@@ -1,8 +1,12 @@
 // Load-more on the message page through 10,000 messages, 20 per page, against the local API
 // server on 127.0.0.1: the frame time of a load-more (from the rows' insertion to the frame
-// that shows the list after it) on the first pages and on the last pages, and their ratio.
+// that shows the list after it) from the first page to the last.
 //   bench_message_load [MESSAGES]     (runs offscreen)
 // Before each load the list is scrolled to its end, as a user who pulls up would have it.
+// What grows with the row count is read from a least-squares line through every load's time:
+// its value at the last page against its value at the first. The pages differ from each other
+// (rows of other kinds, an avatar that loads) and a shared machine drifts within the run, so a
+// median of a few pages at each end moves by ±30 % from run to run while the line does not.
 #include "bench/support/BenchConsole.h"
 #include "bench/support/BenchFigures.h"
 #include "devserver/DevServer.h"
@@ -17,6 +21,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <numeric>
 #include <cstdio>
 #include <vector>
 
@@ -41,6 +46,37 @@ double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// The least-squares line through (load number, time): its value at the last load against its
+// value at the first.
+double fittedLastToFirst(const std::vector<double> &times)
+{
+    const auto n = double(times.size());
+    const double meanX = (n - 1) / 2;
+    const double meanY = std::accumulate(times.begin(), times.end(), 0.0) / n;
+    double covariance = 0;
+    double variance = 0;
+    for (size_t i = 0; i < times.size(); ++i) {
+        covariance += (double(i) - meanX) * (times[i] - meanY);
+        variance += (double(i) - meanX) * (double(i) - meanX);
+    }
+    const double slope = covariance / variance;
+    const double first = meanY - slope * meanX;
+    return (first + slope * (n - 1)) / first;
+}
+
+// The mean time of each fifth of the loads, first to last.
+void printFifths(const char *what, const std::vector<double> &times)
+{
+    std::printf("  %s, mean of each fifth of the loads:", what);
+    const size_t fifth = times.size() / 5;
+    for (size_t part = 0; part < 5; ++part) {
+        const auto begin = times.begin() + std::ptrdiff_t(part * fifth);
+        const auto end = part == 4 ? times.end() : begin + std::ptrdiff_t(fifth);
+        std::printf(" %.2f", std::accumulate(begin, end, 0.0) / double(end - begin));
+    }
+    std::printf(" ms\n");
 }
 
 } // namespace
@@ -116,15 +152,17 @@ int main(int argc, char **argv)
     }
     const double first = median({frameMs.begin(), frameMs.begin() + kSampled});
     const double last = median({frameMs.end() - kSampled, frameMs.end()});
-    const double ratio = last / first;
     std::printf("message load-more: %d rows in %zu loads (%.1f s)\n", rows->rowCount(), frameMs.size(), seconds);
     const double firstCpu = median({frameCpuMs.begin(), frameCpuMs.begin() + kSampled});
     const double lastCpu = median({frameCpuMs.end() - kSampled, frameCpuMs.end()});
     std::printf("  frame time, median of the first %d pages: %.2f ms (UI-thread CPU %.2f ms)\n", kSampled, first, firstCpu);
     std::printf("  frame time, median of the last %d pages:  %.2f ms (UI-thread CPU %.2f ms)\n", kSampled, last, lastCpu);
-    plivetbench::reportAtMost("message load-more UI-thread CPU, last pages / first pages", lastCpu / firstCpu,
+    printFifths("frame time", frameMs);
+    printFifths("UI-thread CPU", frameCpuMs);
+    plivetbench::reportAtMost("message load-more UI-thread CPU, last page / first page (line)",
+                              fittedLastToFirst(frameCpuMs), kTargetRatio, "x");
+    plivetbench::reportAtMost("message load-more frame, last page / first page (line)", fittedLastToFirst(frameMs),
                               kTargetRatio, "x");
-    plivetbench::reportAtMost("message load-more frame, last pages / first pages", ratio, kTargetRatio, "x");
     host.release(container);
     return 0;
 }

@@ -8,6 +8,7 @@
 // giving freed heap pages back to the system, so the growth is what is still held, not what a
 // collector or the allocator would free or keep cached.
 
+#include "bench/support/BenchConsole.h"
 #include "bench/support/BenchFigures.h"
 #include "devserver/DevServer.h"
 #include "bench/soak/LiveObjects.h"
@@ -128,6 +129,7 @@ int main(int argc, char **argv)
     QTemporaryDir scratch;
     qputenv("XDG_CACHE_HOME", scratch.filePath(u"cache"_qs).toUtf8());
     QGuiApplication app(argc, argv);
+    const plivetbench::ConsoleLog console("bench_soak");
     const int rounds = argc > 1 ? std::max(2, atoi(argv[1])) : 200;
     const int warmUpRounds = std::max(1, rounds / 20);
 

@@ -168,11 +168,12 @@ int probeHostFirstFrame(bool withModule)
     ProbeHost probe;
     if (!probe.setUp())
         return 1;
-    if (withModule)
-        plivet::main();
 
+    // The host starts the module first thing, so main()'s own work is inside the interval.
     QElapsedTimer clock;
     clock.start();
+    if (withModule)
+        plivet::main();
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(kBareQml, QUrl(u"host.qml"_qs));

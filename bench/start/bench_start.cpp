@@ -23,6 +23,7 @@ namespace {
 constexpr double kColdTargetFactor = 1.3;
 constexpr double kWarmTargetMs = 10.0;
 constexpr double kHostTargetFactor = 1.1;
+constexpr int kHostProbesPerRound = 3;
 const QStringList kRoutes{u"prestige"_qs, u"album"_qs, u"comment_suggest"_qs, u"message_home"_qs};
 
 struct Figures
@@ -67,7 +68,10 @@ int main(int argc, char **argv)
     // Rounds interleave the routes, so a busy moment of the machine spreads over all of them.
     QStringList targets{QString::fromLatin1(kBareWindow)};
     targets += kRoutes;
-    targets += {QString::fromLatin1(kHostAlone), QString::fromLatin1(kHostWithModule)};
+    // The host's first frame is one short probe, and the two sides differ by little: each
+    // round takes it several times, so its median rests on more samples.
+    for (int i = 0; i < kHostProbesPerRound; ++i)
+        targets += {QString::fromLatin1(kHostAlone), QString::fromLatin1(kHostWithModule)};
     QHash<QString, Figures> figures;
     for (int round = 0; round < rounds; ++round) {
         for (const QString &target : targets) {
@@ -77,7 +81,8 @@ int main(int argc, char **argv)
     }
 
     std::printf("start-up: open request -> first frame; cold: median of %d fresh processes, "
-                "warm: median of %d later opens\n", rounds, rounds * warmOpens);
+                "warm: median of %d later opens; host's first frame: median of %d processes each\n", rounds,
+                rounds * warmOpens, rounds * kHostProbesPerRound);
     const double bareCold = median(figures[targets.first()].cold);
     std::printf("%-52s %8.2fms\n", "bare window, cold", bareCold);
     std::printf("%-52s %8.2fms\n", "bare window, warm", median(figures[targets.first()].warm));
