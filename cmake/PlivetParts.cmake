@@ -18,16 +18,20 @@ macro(plivet_part)
     list(APPEND PLIVET_INCLUDE_DIRS ${CMAKE_CURRENT_LIST_DIR})
 endmacro()
 
-# plivet_add_test(NAME SOURCES ... [LIBS ...])
+# plivet_add_test(NAME SOURCES ... [LIBS ...] [LSAN_OPTIONS option=value:...])
 # A Qt Test executable linked with the module and its QML plugin, run offscreen by CTest
-# in a fixed environment.
+# in a fixed environment. LSAN_OPTIONS adds to the leak checker's options of this test.
 function(plivet_add_test name)
-    cmake_parse_arguments(_T "" "" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(_T "" "LSAN_OPTIONS" "SOURCES;LIBS" ${ARGN})
+    set(_lsan "suppressions=${PROJECT_SOURCE_DIR}/.ci/lsan.supp:print_suppressions=0")
+    if(_T_LSAN_OPTIONS)
+        string(APPEND _lsan ":${_T_LSAN_OPTIONS}")
+    endif()
     qt_add_executable(${name} ${_T_SOURCES})
     target_link_libraries(${name} PRIVATE plivet_internal plivet_testsupport Qt6::Test ${_T_LIBS})
     target_precompile_headers(${name} REUSE_FROM plivet_testsupport)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 300
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/.ci/lsan.supp:print_suppressions=0")
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=${_lsan}")
 endfunction()

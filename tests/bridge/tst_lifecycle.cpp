@@ -446,7 +446,8 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return restored->model()->dirList().size() == 3; }));
         QCOMPARE(restored->model()->nowDir(), u"b"_qs);
         QCOMPARE(restored->model()->selectedList(), selection);
-        QCOMPARE(restored->state()->title()->value().toString(), u"b"_qs);
+        // The title reaches the view's state on the model's stream, a turn of the loop later.
+        QVERIFY(waitUntil([&] { return restored->state()->title()->value().toString() == u"b"; }));
         QCOMPARE(media.requests().count(u"scan_image_picker"_qs), 2);
         // "下一步" hands over the first of the restored selection.
         restored->state()->next();
