@@ -5,8 +5,9 @@
 // Before each load the list is scrolled to its end, as a user who pulls up would have it.
 // What grows with the row count is read from a least-squares line through every load's time:
 // its value at the last page against its value at the first. The pages differ from each other
-// (rows of other kinds, an avatar that loads) and a shared machine drifts within the run, so a
-// median of a few pages at each end moves by ±30 % from run to run while the line does not.
+// (rows of other kinds, an avatar that loads), so a median of a few pages at each end moves by
+// ±30 % from run to run; the line is steadier, but a machine that slows down in the middle of
+// the run still tilts it (the means of each fifth, printed too, show such a step).
 #include "bench/support/BenchConsole.h"
 #include "bench/support/BenchFigures.h"
 #include "devserver/DevServer.h"
