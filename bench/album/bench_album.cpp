@@ -196,9 +196,9 @@ public:
     FrameRecorder(const FrameRecorder &) = delete;
     FrameRecorder &operator=(const FrameRecorder &) = delete;
 
-    // How many frames, their mean interval, their longest interval and their longest work
-    // (ms); zeros when none were drawn.
-    [[nodiscard]] std::tuple<int, double, double, double> stats() const;
+    // Stops recording. How many frames, their mean interval, their longest interval and their
+    // longest work (ms); zeros when none were drawn.
+    std::tuple<int, double, double, double> stop();
 
 private:
     QMetaObject::Connection m_connection;
@@ -230,8 +230,9 @@ FrameRecorder::FrameRecorder(QQuickWindow &window)
     });
 }
 
-std::tuple<int, double, double, double> FrameRecorder::stats() const
+std::tuple<int, double, double, double> FrameRecorder::stop()
 {
+    QObject::disconnect(m_connection);
     if (m_intervals.empty())
         return {0, 0.0, 0.0, 0.0};
     const double sum = std::accumulate(m_intervals.begin(), m_intervals.end(), 0.0);
@@ -349,7 +350,7 @@ void measurePreview(BenchHost &host, PageContainer *container, int count, Figure
     state->previewCell(state->grid()->rowOfPicture(count / 2));
     QTest::qWait(300);
     QQuickItem *pager = root->findChild<QQuickItem *>(u"previewPager"_qs);
-    auto frames = std::make_unique<FrameRecorder>(host.window);
+    FrameRecorder frames(host.window);
     const int before = state->preview()->index();
     clock.restart();
     // A finger's swipe to the left: 240 px in 12 moves a frame apart, then the page settles.
@@ -362,8 +363,7 @@ void measurePreview(BenchHost &host, PageContainer *container, int count, Figure
     QTest::mouseRelease(&host.window, Qt::LeftButton, {}, from - QPoint(240, 0));
     spin(host.window, [&] { return !pager->property("moving").toBool(); });
     figures.swipeMs = ms(clock.nsecsElapsed());
-    std::tie(figures.swipeFrames, figures.swipeMeanFrame, figures.swipeWorstFrame, figures.swipeWorstWork) = frames->stats();
-    frames.reset();
+    std::tie(figures.swipeFrames, figures.swipeMeanFrame, figures.swipeWorstFrame, figures.swipeWorstWork) = frames.stop();
     if (state->preview()->index() != before + 1)
         qFatal("the swipe went from picture %d to %d", before, state->preview()->index());
     state->closePreview();
@@ -456,14 +456,13 @@ Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, in
     figures.tapCpu = medianOf(tapsCpu);
 
     // One fling from the top, as fast as the view allows.
-    auto frames = std::make_unique<FrameRecorder>(host.window);
+    FrameRecorder frames(host.window);
     const qreal startY = grid->property("contentY").toReal();
     clock.restart();
     QMetaObject::invokeMethod(grid, "flick", Q_ARG(qreal, 0), Q_ARG(qreal, -grid->property("maximumFlickVelocity").toReal()));
     spin(host.window, [&] { return clock.elapsed() > 100 && !grid->property("moving").toBool(); });
     figures.flingMs = ms(clock.nsecsElapsed());
-    std::tie(figures.flingFrames, figures.flingMeanFrame, figures.flingWorstFrame, figures.flingWorstWork) = frames->stats();
-    frames.reset();
+    std::tie(figures.flingFrames, figures.flingMeanFrame, figures.flingWorstFrame, figures.flingWorstWork) = frames.stop();
     figures.flingDistance = grid->property("contentY").toReal() - startY;
     QTest::qWait(300);
     figures.rssMb = residentMb();
