@@ -1,12 +1,12 @@
 #include "bridge/ContainerBridge.h"
 
-#include "bridge/AppActivity.h"
 #include "bridge/IdleTurns.h"
 #include "bridge/ModuleFiles.h"
 #include "bridge/Page.h"
 #include "bridge/PageContainer.h"
 #include "bridge/SavedState.h"
 #include "app/ErrorPage.h"
+#include "common/activity/Activity.h"
 #include "common/async/Errors.h"
 #include "common/console/Console.h"
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
@@ -199,7 +199,6 @@ PageContainer *ContainerBridge::openRestored(const QString &pageName, const Para
     if (pageState)
         container->page()->restoreState(*pageState); // before the page starts: no scan or fetch it can spare
     container->page()->initState(container->pageItem());
-    container->setAppActive(AppActivity::instance().isActive());
     return container;
 }
 
@@ -230,11 +229,7 @@ void ContainerBridge::setPageVisible(const QString &uniqueId, bool visible)
 
 void ContainerBridge::setAppActive(bool active)
 {
-    AppActivity::instance().setActive(active);
-    for (const QPointer<PageContainer> &container : std::as_const(m_containers)) {
-        if (container)
-            container->setAppActive(active);
-    }
+    Activity::app().setOwnActive(active); // every page's activity follows it
 }
 
 void ContainerBridge::releaseMemory()

@@ -29,8 +29,6 @@ public:
     virtual void dispose() {}
     // The host's system back: true when the page dealt with it itself (a preview closed, ...).
     virtual bool handleBack() { return false; }
-    // Hidden or backgrounded pages stop their animations and timers.
-    virtual void setActive(bool active) { Q_UNUSED(active) }
     // Drops picture caches held in memory; the disk cache stays.
     virtual void releaseMemory() {}
     // What the user sees, for a page recreated in the same process; empty when nothing to keep.

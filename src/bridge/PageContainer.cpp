@@ -2,6 +2,8 @@
 
 #include "bridge/Page.h"
 #include "bridge/ViewContract.h"
+#include "common/activity/Activity.h"
+#include "common/activity/HeldAnimations.h"
 
 #include <QMetaMethod>
 
@@ -14,6 +16,7 @@ PageContainer::PageContainer(QString pageName, Params params, QString uniqueId, 
     , m_page(page)
     , m_pageItem(pageItem)
     , m_overlay(new OverlayLayer(this))
+    , m_activity(new Activity(this))
 {
     setObjectName(u"pageContainer"_qs);
     setClip(true);
@@ -24,6 +27,7 @@ PageContainer::PageContainer(QString pageName, Params params, QString uniqueId, 
         pageItem->setParent(this);
     }
     m_overlay->setObjectName(u"overlay"_qs);
+    new HeldAnimations(this, m_activity);
     followTitle();
 }
 
@@ -70,28 +74,12 @@ void PageContainer::disposePage()
 
 void PageContainer::setHostVisible(bool visible)
 {
-    m_hostVisible = visible;
-    applyActivity();
+    m_activity->setOwnActive(visible && !m_disposed);
 }
 
-void PageContainer::setAppActive(bool active)
+bool PageContainer::isActive() const
 {
-    m_appActive = active;
-    applyActivity();
-}
-
-void PageContainer::applyActivity()
-{
-    const bool active = m_hostVisible && m_appActive && !m_disposed;
-    if (active == m_active)
-        return;
-    m_active = active;
-    if (m_page)
-        m_page->setActive(active);
-    if (active)
-        m_activity.resume();
-    else
-        m_activity.pause(this);
+    return m_activity->isActive();
 }
 
 void PageContainer::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "bridge/OverlayLayer.h"
-#include "bridge/PageActivity.h"
 #include "bridge/Page.h"
 #include "common/json/Json.h"
 
@@ -12,6 +11,8 @@
 #include <optional>
 
 namespace plivet {
+
+class Activity;
 
 // One page container: the page's view with an overlay layer above it. The host shows it
 // (one native container, or one window on the desktop) and sizes it.
@@ -38,10 +39,9 @@ public:
     void disposePage();
 
     // The page is active while the host shows it and the app is in the foreground; an
-    // inactive page stops its animations and timers.
+    // inactive page stops its animations and timers (see Activity).
     void setHostVisible(bool visible);
-    void setAppActive(bool active);
-    [[nodiscard]] bool isActive() const { return m_active; }
+    [[nodiscard]] bool isActive() const;
 
 Q_SIGNALS:
     void titleChanged();
@@ -51,7 +51,6 @@ protected:
 
 private:
     void followTitle();
-    void applyActivity();
 
     QString m_pageName;
     Params m_params;
@@ -60,10 +59,7 @@ private:
     QPointer<QQuickItem> m_pageItem;
     OverlayLayer *m_overlay;
     bool m_disposed = false;
-    bool m_hostVisible = true;
-    bool m_appActive = true;
-    bool m_active = true;
-    PageActivity m_activity;
+    Activity *m_activity;
 };
 
 } // namespace plivet

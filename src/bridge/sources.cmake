@@ -6,8 +6,6 @@ plivet_part(SOURCES
     IdleTurns.h IdleTurns.cpp
     ModuleThread.h ModuleThread.cpp
     Lifecycle.cpp
-    AppActivity.h AppActivity.cpp
     SavedState.h SavedState.cpp
-    PageActivity.h PageActivity.cpp
     ViewScroll.h ViewScroll.cpp
     HostCalls.cpp)

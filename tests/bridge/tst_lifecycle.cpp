@@ -243,6 +243,43 @@ private Q_SLOTS:
         QVERIFY(m_host->release(container));
     }
 
+    // What starts while its page is hidden waits for the page to be seen: a first toast (its
+    // clock is made then), an animation that begins to run, a brief message of a pull control.
+    void whatStartsWhileHiddenWaits()
+    {
+        PageContainer *container = m_host->open(u"comment_suggest"_qs, paramsFrom("{}"));
+        QVERIFY(container);
+        const QString id = container->uniqueId();
+        QObject *spinner = makeQml(container->pageItem(),
+                                   "import QtQuick\nRotationAnimation { running: false; loops: Animation.Infinite; duration: 500 }");
+        QVERIFY(spinner);
+        setPageVisible(id, false);
+
+        Toast::show(container->pageItem(), u"提示"_qs);
+        AnimationClock *clock = AnimationClock::of(container->overlay());
+        QVERIFY(clock);
+        spinner->setProperty("running", true);
+        auto *pull = new RefreshController(container->page());
+        pull->setCompletedDuration(50);
+        QVERIFY(pull->requestRefresh());
+        pull->refreshCompleted();
+
+        const qint64 before = clock->elapsed();
+        QTest::qWait(200);
+        QVERIFY(clock->paused());
+        QCOMPARE(clock->elapsed(), before);
+        QVERIFY(spinner->property("paused").toBool());
+        QCOMPARE(pull->headerState(), RefreshController::HeaderState::Completed);
+        QCOMPARE(WindowHost::toastTexts(container), QStringList{u"提示"_qs});
+
+        setPageVisible(id, true);
+        QVERIFY(!clock->paused());
+        QVERIFY(!spinner->property("paused").toBool() && spinner->property("running").toBool());
+        QVERIFY(waitUntil([&] { return pull->headerState() == RefreshController::HeaderState::Idle; }, 2000));
+        QVERIFY(waitUntil([&] { return clock->elapsed() > before; }, 2000));
+        QVERIFY(m_host->release(container));
+    }
+
     // The message list's "refreshed" header holds while the page is hidden, then goes.
     void hiddenPageHoldsTheRefreshHeader()
     {

@@ -1,6 +1,6 @@
 #include "common/net/ReplyWatchdog.h"
 
-#include "bridge/AppActivity.h"
+#include "common/activity/Activity.h"
 
 #include <QNetworkReply>
 
@@ -49,8 +49,9 @@ ReplyWatchdog::ReplyWatchdog(QNetworkReply *reply, TimeoutLimits limits, bool ha
         ? m_limits.connect + m_limits.receive
         : milliseconds(0);
     arm(queued);
-    connect(&AppActivity::instance(), &AppActivity::activeChanged, this, &ReplyWatchdog::followAppActivity);
-    if (!AppActivity::instance().isActive())
+    // The app's activity, not a page's: a hidden page's requests meet a server's real silence.
+    connect(&Activity::app(), &Activity::activeChanged, this, &ReplyWatchdog::followAppActivity);
+    if (!Activity::app().isActive())
         followAppActivity(false);
 }
 

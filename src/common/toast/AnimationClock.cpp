@@ -1,9 +1,19 @@
 #include "common/toast/AnimationClock.h"
 
+#include "common/activity/Activity.h"
+
 #include <QQuickItem>
 #include <QQuickWindow>
 
 namespace plivet {
+
+AnimationClock::AnimationClock(QObject *parent)
+    : QObject(parent)
+{
+    const Activity &activity = Activity::of(parent);
+    m_paused = !activity.isActive(); // a subclass starts out paused, no pausedChanged
+    connect(&activity, &Activity::activeChanged, this, [this](bool active) { setPaused(!active); });
+}
 
 void AnimationClock::wantTicks()
 {

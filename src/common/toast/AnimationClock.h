@@ -15,12 +15,15 @@ namespace plivet {
 // A clock serves the items below the object it is a QObject child of: of(item) finds the
 // nearest clock that is a direct child of the item, of one of its ancestor items or of its
 // window. That is how a test puts its own clock under a container.
+//
+// A clock follows the activity serving the object it is made under (see Activity): while that
+// is inactive, the clock stands still.
 class AnimationClock : public QObject
 {
     Q_OBJECT
 
 public:
-    using QObject::QObject;
+    explicit AnimationClock(QObject *parent = nullptr);
 
     [[nodiscard]] virtual qint64 elapsed() const = 0;
 
@@ -34,8 +37,7 @@ public:
     [[nodiscard]] bool ticking() const { return m_tickHolders > 0; }
 
     // A paused clock stands still: no ticks, no waits falling due, and elapsed() does not move
-    // until it is resumed (its page is hidden or the app in the background).
-    void setPaused(bool paused);
+    // until its page is active again.
     [[nodiscard]] bool paused() const { return m_paused; }
 
     [[nodiscard]] static AnimationClock *of(const QQuickItem *item);
@@ -48,6 +50,8 @@ protected:
     virtual void pausedChanged(bool paused) { Q_UNUSED(paused); }
 
 private:
+    void setPaused(bool paused);
+
     int m_tickHolders = 0;
     bool m_paused = false;
 };

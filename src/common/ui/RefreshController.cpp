@@ -1,8 +1,9 @@
 #include "common/ui/RefreshController.h"
 
+#include "common/activity/ActivityTimer.h"
+
 #include <QQuickWindow>
 
-#include <utility>
 
 namespace plivet {
 
@@ -14,9 +15,9 @@ RefreshController::RefreshController(QObject *parent)
 RefreshController::RefreshController(bool refreshOnFirstShow, QObject *parent)
     : QObject(parent)
     , m_refreshOnFirstShow(refreshOnFirstShow)
+    , m_completedTimer(new ActivityTimer(this))
 {
-    m_completedTimer.setSingleShot(true);
-    connect(&m_completedTimer, &QTimer::timeout, this, [this] {
+    connect(m_completedTimer, &ActivityTimer::timeout, this, [this] {
         if (m_header != HeaderState::Completed && m_header != HeaderState::Failed)
             return;
         setHeader(HeaderState::Idle);
@@ -206,26 +207,10 @@ void RefreshController::refreshFailed()
     showBriefly(HeaderState::Failed);
 }
 
-void RefreshController::setActive(bool active)
-{
-    m_active = active;
-    if (!active && m_completedTimer.isActive()) {
-        m_completedLeft = qMax(0, m_completedTimer.remainingTime());
-        m_completedTimer.stop();
-    } else if (active && m_completedLeft >= 0) {
-        m_completedTimer.start(std::exchange(m_completedLeft, -1));
-    }
-}
-
 void RefreshController::showBriefly(HeaderState state)
 {
     setHeader(state);
-    if (m_active) {
-        m_completedTimer.start(m_completedDuration);
-    } else {
-        m_completedTimer.stop();
-        m_completedLeft = m_completedDuration;
-    }
+    m_completedTimer->start(m_completedDuration);
 }
 
 void RefreshController::loadComplete()
@@ -293,8 +278,7 @@ bool RefreshController::refreshBusy() const
 
 void RefreshController::startRefresh()
 {
-    m_completedTimer.stop();
-    m_completedLeft = -1;
+    m_completedTimer->stop();
     m_refreshMayFail = true;
     setHeader(HeaderState::Refreshing);
     m_loadFailed = false;

@@ -2,7 +2,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 QT_BEGIN_NAMESPACE
@@ -11,6 +10,8 @@ QT_END_NAMESPACE
 Q_MOC_INCLUDE(<QQuickWindow>)
 
 namespace plivet {
+
+class ActivityTimer;
 
 // The logic of the pull-to-refresh list control. The control's QML forwards the drag
 // (start, overscroll at either end, release) and draws headerState / footerState; every
@@ -115,10 +116,6 @@ public:
     // The running load has failed.
     Q_INVOKABLE void loadFailed();
 
-    // While inactive (its page hidden, the app in the background) a brief message stays up
-    // and keeps the rest of its time for when the page is seen again.
-    void setActive(bool active);
-
 Q_SIGNALS:
     void refreshRequested();
     void loadRequested();
@@ -155,9 +152,8 @@ private:
     qreal m_headerTrigger = defaultHeaderTrigger;
     qreal m_footerTrigger = defaultFooterTrigger;
     int m_completedDuration = defaultCompletedDuration;
-    QTimer m_completedTimer;
-    bool m_active = true;
-    int m_completedLeft = -1; // the brief message's remaining time while inactive; -1: none held
+    // While its page is inactive a brief message stays up and keeps the rest of its time.
+    ActivityTimer *m_completedTimer;
 };
 
 } // namespace plivet

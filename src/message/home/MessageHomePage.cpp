@@ -31,11 +31,6 @@ void MessageHomePage::initState(QQuickItem *context)
     ViewScroll::restore(context, kListName, m_restoredScroll);
 }
 
-void MessageHomePage::setActive(bool active)
-{
-    m_state->setActive(active);
-}
-
 QByteArray MessageHomePage::saveState() const
 {
     Json state = m_state->savedState();

@@ -24,7 +24,6 @@ public:
 
     void initState(QQuickItem *context) override;
     void dispose() override;
-    void setActive(bool active) override;
     [[nodiscard]] QByteArray saveState() const override;
     void restoreState(const QByteArray &state) override;
 

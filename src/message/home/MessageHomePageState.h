@@ -47,6 +47,7 @@ class MessageHomePageState : public QObject
     Q_PROPERTY(plivet::MessageListModel *rows READ rows CONSTANT)
     Q_PROPERTY(int page READ page NOTIFY pageChanged)
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
+    Q_PROPERTY(QStringList listActions READ listActions CONSTANT)
 
 public:
     // What the state tells its pull-to-refresh control, in the order it tells it.
@@ -70,9 +71,6 @@ public:
     [[nodiscard]] Json savedState() const;
     // False (and nothing changed) when `state` is not such a map.
     bool restoreState(const Json &state);
-    // A hidden or backgrounded page's pull control holds its brief messages.
-    void setActive(bool active) { _pullController->setActive(active); }
-
     [[nodiscard]] RefreshController *pullController() const { return _pullController; }
     [[nodiscard]] MessageListModel *rows() const { return _rows; }
     // The number of the message page last asked for: 1 after a refresh, one more per load.
@@ -92,7 +90,7 @@ public:
     // same cycles as a pull-down and a pull-up; while one runs, or after the last page, the
     // announcement says why nothing started. Unknown names do nothing.
     [[nodiscard]] static QStringList listActions();
-    void runListAction(const QString &name);
+    Q_INVOKABLE void runListAction(const QString &name);
     // What a screen reader says about the last refresh or load that changed the screen: the
     // rows it brought, "刷新失败", "没有更多数据了" ... Cleared and set again for a repeat.
     [[nodiscard]] QString announcement() const { return _announcement; }
