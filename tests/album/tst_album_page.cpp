@@ -1,4 +1,4 @@
-#include "tests/album/AlbumTestKit.h"
+#include "tests/album/AlbumScreen.h"
 
 #include "album/page/AlbumGridModel.h"
 #include "album/page/AlbumModel.h"
@@ -44,85 +44,6 @@ struct PictureFiles
         for (int i = from; i < (to < 0 ? files.size() : to); ++i)
             list.push_back(picture(files[i], files[i]));
         return list;
-    }
-};
-
-QQuickItem *named(QQuickItem *root, const char *name)
-{
-    return root->findChild<QQuickItem *>(QString::fromLatin1(name));
-}
-
-bool shown(QQuickItem *item)
-{
-    return item && item->isVisible() && item->opacity() > 0;
-}
-
-// An album page opened through the container bridge with the real route builder.
-struct OpenAlbum
-{
-    RecordingHost &host;
-    PageContainer *container = nullptr;
-
-    OpenAlbum(RecordingHost &h, const char *params) : host(h)
-    {
-        static int id = 0;
-        container = ContainerBridge::instance().openPage(u"album"_qs, std::make_shared<Json>(Json::parse(params)),
-                                                         QString::number(++id));
-    }
-    ~OpenAlbum()
-    {
-        if (container)
-            ContainerBridge::instance().releaseContainer(container->uniqueId());
-        processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    [[nodiscard]] QQuickItem *root() const { return container->pageItem(); }
-    [[nodiscard]] AlbumPage *page() const { return qobject_cast<AlbumPage *>(container->page()); }
-    [[nodiscard]] AlbumModel *model() const { return page()->model(); }
-    [[nodiscard]] AlbumGridModel *grid() const { return page()->state()->grid(); }
-    [[nodiscard]] QQuickItem *item(const char *name) const { return named(root(), name); }
-    [[nodiscard]] QQuickItem *gridView() const { return item("albumGrid"); }
-    [[nodiscard]] int cellCount() const { return gridView()->property("count").toInt(); }
-
-    // The delegate that shows `row` now, once the view has laid it out.
-    [[nodiscard]] QQuickItem *cell(int row) const
-    {
-        QQuickItem *found = nullptr;
-        waitUntil([&] {
-            const auto contentItem = gridView()->property("contentItem").value<QQuickItem *>();
-            for (QQuickItem *child : contentItem->childItems()) {
-                if (child->objectName() == u"albumCell" && child->isVisible() && child->property("index").toInt() == row)
-                    found = child;
-            }
-            return found != nullptr;
-        });
-        return found;
-    }
-    bool waitForCells(int count) const
-    {
-        return waitUntil([&] { return shown(gridView()) && cellCount() == count && cell(count > 6 ? 5 : count - 1); });
-    }
-    void tap(QQuickItem *item) const
-    {
-        QVERIFY(item);
-        QTest::mouseClick(item->window(), Qt::LeftButton, {},
-                          item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-        processEvents();
-    }
-    void tapCell(int row) const { tap(cell(row)); }
-    [[nodiscard]] bool checked(int row) const { return named(cell(row), "checkMark")->property("checked").toBool(); }
-    [[nodiscard]] bool veiled(int row) const { return shown(named(cell(row), "veil")); }
-
-    // Texts in the overlay (toasts).
-    [[nodiscard]] QStringList toasts() const
-    {
-        QStringList texts;
-        for (QQuickItem *item : container->overlay()->findChildren<QQuickItem *>()) {
-            if (item->inherits("QQuickText"))
-                texts << item->property("text").toString();
-        }
-        return texts;
     }
 };
 

@@ -1,7 +1,7 @@
 // The full-screen preview of the album page: opened by a press-and-hold on a picture or a
 // screen reader's "预览", swiped through in grid order, selecting by the grid tap's rules, and
 // closed by its back control or the host's back, with the grid as it was left.
-#include "tests/album/AlbumTestKit.h"
+#include "tests/album/AlbumScreen.h"
 
 #include "album/page/AlbumModel.h"
 #include "album/page/AlbumPage.h"
@@ -44,63 +44,11 @@ struct Pictures
     }
 };
 
-QQuickItem *named(QQuickItem *root, const char *name)
+// The album page with its preview's gestures.
+struct Album : OpenAlbum
 {
-    return root ? root->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
-}
+    using OpenAlbum::OpenAlbum;
 
-bool shown(QQuickItem *item)
-{
-    return item && item->isVisible() && item->opacity() > 0;
-}
-
-QPoint centre(QQuickItem *item)
-{
-    return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-}
-
-struct Album
-{
-    RecordingHost &host;
-    PageContainer *container = nullptr;
-
-    Album(RecordingHost &h, const char *params) : host(h)
-    {
-        static int id = 0;
-        container = ContainerBridge::instance().openPage(u"album"_qs, std::make_shared<Json>(Json::parse(params)),
-                                                         u"preview%1"_qs.arg(++id));
-    }
-    ~Album()
-    {
-        ContainerBridge::instance().releaseContainer(container->uniqueId());
-        processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    [[nodiscard]] QQuickItem *root() const { return container->pageItem(); }
-    [[nodiscard]] AlbumPage *page() const { return qobject_cast<AlbumPage *>(container->page()); }
-    [[nodiscard]] AlbumPreview *preview() const { return page()->state()->preview(); }
-    [[nodiscard]] QQuickItem *item(const char *name) const { return named(root(), name); }
-    [[nodiscard]] QQuickItem *grid() const { return item("albumGrid"); }
-    [[nodiscard]] QQuickItem *cell(int row) const
-    {
-        QQuickItem *found = nullptr;
-        waitUntil([&] {
-            const auto content = grid()->property("contentItem").value<QQuickItem *>();
-            for (QQuickItem *child : content->childItems()) {
-                if (child->objectName() == u"albumCell" && child->isVisible() && child->property("index").toInt() == row)
-                    found = child;
-            }
-            return found != nullptr;
-        });
-        return found;
-    }
-    void tap(QQuickItem *item) const
-    {
-        QVERIFY(item);
-        QTest::mouseClick(&host.window, Qt::LeftButton, {}, centre(item));
-        processEvents();
-    }
     void hold(QQuickItem *item) const
     {
         QVERIFY(item);
@@ -128,16 +76,6 @@ struct Album
         QQuickItem *pager = item("previewPager");
         const auto current = pager ? pager->property("currentItem").value<QQuickItem *>() : nullptr;
         return named(current, "previewPicture");
-    }
-    [[nodiscard]] bool gridChecked(int row) const { return named(cell(row), "checkMark")->property("checked").toBool(); }
-    [[nodiscard]] QStringList toasts() const
-    {
-        QStringList texts;
-        for (QQuickItem *item : container->overlay()->findChildren<QQuickItem *>()) {
-            if (item->inherits("QQuickText"))
-                texts << item->property("text").toString();
-        }
-        return texts;
     }
 };
 
@@ -178,9 +116,9 @@ private Q_SLOTS:
         QVERIFY(!album.page()->handleBack()); // nothing open: the host's back is the page's to close
         album.hold(album.cell(0)); // a camera tile has no preview
         QVERIFY(!album.preview()->isOpen());
-        album.grid()->setProperty("contentY", 250.0);
+        album.gridView()->setProperty("contentY", 250.0);
         album.tap(album.cell(8)); // picture 6 chosen, by a plain tap
-        QVERIFY(album.gridChecked(8));
+        QVERIFY(album.checked(8));
 
         album.hold(album.cell(9)); // picture 7
         QVERIFY(waitUntil([&] { return shown(album.item("albumPreview")) && album.shownPicture(); }));
@@ -195,7 +133,7 @@ private Q_SLOTS:
         QCOMPARE(picture->property("paintedWidth").toReal(), 360.0);
         QCOMPARE(picture->property("paintedHeight").toReal(), 480.0);
         QCOMPARE(picture->mapToScene(QPointF(picture->width() / 2, picture->height() / 2)), QPointF(180, 320));
-        QVERIFY(!shown(album.grid()));
+        QVERIFY(!shown(album.gridView()));
 
         album.swipe(-220);
         QCOMPARE(album.preview()->index(), 8);
@@ -209,8 +147,8 @@ private Q_SLOTS:
 
         album.tap(album.item("previewBack"));
         QVERIFY(!album.preview()->isOpen());
-        QVERIFY(waitUntil([&] { return shown(album.grid()); }));
-        QCOMPARE(album.grid()->property("contentY").toReal(), 250.0);
+        QVERIFY(waitUntil([&] { return shown(album.gridView()); }));
+        QCOMPARE(album.gridView()->property("contentY").toReal(), 250.0);
         QCOMPARE(album.page()->model()->selectedList(), QStringList{pictures.files[6]});
 
         album.page()->state()->previewCell(2 + 2);
@@ -250,7 +188,7 @@ private Q_SLOTS:
         album.tap(album.item("previewSelect")); // ... and chosen again
         QCOMPARE(album.page()->model()->selectedList(), QStringList{pictures.files[1]});
         album.tap(album.item("previewBack"));
-        QVERIFY(album.gridChecked(3) && !album.gridChecked(4));
+        QVERIFY(album.checked(3) && !album.checked(4));
 
         album.hold(album.cell(5));
         QVERIFY(waitUntil([&] { return album.shownPicture(); }));

@@ -1,6 +1,6 @@
 // The album's whole selection reaches the host through the public calls alone: the listener
 // runs just before closeContainer, whose popped text stays what it was.
-#include "tests/album/AlbumTestKit.h"
+#include "tests/album/AlbumScreen.h"
 
 #include <plivet/Plivet.h>
 
@@ -34,28 +34,6 @@ public:
         events << u"close %1 %2"_qs.arg(uniqueId, result.value_or(u"null"_qs));
     }
 };
-
-QQuickItem *cell(QQuickItem *page, int row)
-{
-    QQuickItem *found = nullptr;
-    waitUntil([&] {
-        const auto grid = page->findChild<QQuickItem *>(u"albumGrid"_qs);
-        const auto content = grid ? grid->property("contentItem").value<QQuickItem *>() : nullptr;
-        for (QQuickItem *child : content ? content->childItems() : QList<QQuickItem *>()) {
-            if (child->objectName() == u"albumCell" && child->isVisible() && child->property("index").toInt() == row)
-                found = child;
-        }
-        return found != nullptr;
-    });
-    return found;
-}
-
-void tap(QQuickItem *item)
-{
-    QVERIFY(item);
-    QTest::mouseClick(item->window(), Qt::LeftButton, {}, item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
-    processEvents();
-}
 
 } // namespace
 
@@ -137,12 +115,12 @@ private Q_SLOTS:
         const QString uniqueId = u"sel%1"_qs.arg(++id);
         QQuickItem *page = openPage(u"album"_qs, std::make_shared<Json>(Json::parse(params.toStdString())), uniqueId);
         QVERIFY(page);
-        QVERIFY(cell(page, 5));
+        QVERIFY(albumCell(page, 5));
         for (const QString &step : std::as_const(steps)) {
             if (step.startsWith(u"tap "))
-                tap(cell(page, step.mid(4).toInt() + 2));
+                tap(albumCell(page, step.mid(4).toInt() + 2));
             else if (step == u"camera")
-                tap(cell(page, 0));
+                tap(albumCell(page, 0));
             else
                 tap(page->findChild<QQuickItem *>(step == u"next" ? u"albumNext"_qs : u"albumCancel"_qs));
         }
@@ -165,8 +143,8 @@ private Q_SLOTS:
         setAlbumSelectionListener({});
         m_host.events.clear();
         QQuickItem *page = openPage(u"album"_qs, std::make_shared<Json>(Json::object()), u"plain"_qs);
-        QVERIFY(cell(page, 2));
-        tap(cell(page, 2));
+        QVERIFY(albumCell(page, 2));
+        tap(albumCell(page, 2));
         tap(page->findChild<QQuickItem *>(u"albumNext"_qs));
         QCOMPARE(m_host.events, QStringList{u"close plain %1"_qs.arg(m_files[0])});
         releaseContainer(u"plain"_qs);
@@ -177,7 +155,7 @@ private Q_SLOTS:
         });
         m_host.events.clear();
         page = openPage(u"album"_qs, std::make_shared<Json>(Json::object()), u"self"_qs);
-        QVERIFY(cell(page, 2));
+        QVERIFY(albumCell(page, 2));
         tap(page->findChild<QQuickItem *>(u"albumCancel"_qs));
         processEvents();
         QCOMPARE(m_host.events, QStringList{u"selection self 0"_qs});

@@ -4,7 +4,7 @@ import Plivet
 // One square cell of the grid: a camera tile, a picture with its selection mark (and the veil
 // when the selection is full), or the photo icon of a picture that has no path yet. A picture
 // opens the preview on a press-and-hold, and for screen readers through its action "预览".
-AlbumCellItem {
+AccessibleActionsItem {
     id: cell
 
     required property int index

@@ -6,7 +6,6 @@ plivet_part(SOURCES
     AlbumDirModel.h AlbumDirModel.cpp
     AlbumPreviewPages.h AlbumPreviewPages.cpp
     AlbumPreview.h AlbumPreview.cpp
-    AlbumCellItem.h AlbumCellItem.cpp
     AlbumState.h AlbumState.cpp
     AlbumPage.h AlbumPage.cpp
     QML

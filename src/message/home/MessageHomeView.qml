@@ -16,7 +16,7 @@ Rectangle {
 
     // The list element a screen reader reads: the rows, and the actions "刷新" and "加载更多"
     // that do what the pulls do.
-    MessageListArea {
+    AccessibleActionsItem {
         id: listArea
         objectName: "messageListArea"
         anchors.top: titleBar.bottom
@@ -26,9 +26,10 @@ Rectangle {
         anchors.leftMargin: Theme.insetLeft
         anchors.rightMargin: Theme.insetRight
         anchors.bottomMargin: Theme.insetBottom
-        homeState: root.homeState
         Accessible.role: Accessible.List
         Accessible.name: "消息列表"
+        accessibleActions: root.homeState.listActions
+        onAccessibleActionInvoked: (name) => root.homeState.runListAction(name)
 
         PullToRefresh {
             id: pull

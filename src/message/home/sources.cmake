@@ -6,6 +6,5 @@ plivet_part(SOURCES
     SavedRows.h SavedRows.cpp
     MessageRow.h MessageRow.cpp
     MessageListModel.h MessageListModel.cpp
-    MessageListArea.h MessageListArea.cpp
     QML MessageHomeView.qml MessageRowDelegate.qml MessageItemRow.qml MessageNotificationRow.qml
         MessageAvatar.qml MessageBellIcon.qml MessageUnreadBadge.qml)
