@@ -110,11 +110,11 @@ Item {
                         onTextChanged: form.page.state.suggestionController.text = text
                         onCursorRectangleChanged: suggestionScroll.keepInView(cursorRectangle)
 
-                        // One padding lower than the first typed line, where the form has
-                        // always shown its hint.
+                        // Where the first typed line goes, inside the inner margin.
                         PlainText {
+                            objectName: "suggestionHint"
                             x: suggestionInput.leftPadding
-                            y: 2 * suggestionInput.topPadding
+                            y: suggestionInput.topPadding
                             width: suggestionInput.width - suggestionInput.leftPadding - suggestionInput.rightPadding
                             text: suggestionInput.placeholderText
                             font: suggestionInput.font

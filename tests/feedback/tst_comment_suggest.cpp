@@ -151,6 +151,11 @@ private Q_SLOTS:
         QCOMPARE(m_form.suggestion->property("font").value<QFont>().pixelSize(), 14);
         QCOMPARE(m_form.suggestion->property("leftPadding").toReal(), 10.0);
         QCOMPARE(m_form.suggestion->property("topPadding").toReal(), 10.0);
+        // The hint stands where the first typed line will: inside the inner margin of 10.
+        const QRectF hint = sceneRect(m_form.container->findChild<QQuickItem *>(u"suggestionHint"_qs));
+        const QRectF typing = m_form.suggestion->property("cursorRectangle").toRectF();
+        QCOMPARE(hint.topLeft(), sceneRect(m_form.suggestion).topLeft() + typing.topLeft());
+        QCOMPARE(hint.topLeft(), box.topLeft() + QPointF(1 + 10, 1 + 10));
 
         const QRectF line = sceneRect(m_form.container->findChild<QQuickItem *>(u"contactLine"_qs));
         QCOMPARE(line, QRectF(30, box.bottom() + 40, w - 60, 30));

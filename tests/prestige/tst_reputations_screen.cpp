@@ -392,6 +392,42 @@ private Q_SLOTS:
 
     // Badges go through the engine's disk cache: once a page has shown them, a picture view
     // that bypasses the in-memory cache still gets them without asking the server.
+    // A cell keeps its 125:164 proportion on screens down to 320 wide, also with a label of two
+    // lines: the gap above the badge gives way, the badge keeps its size, the label stays whole
+    // inside the cell.
+    void badgeCellKeepsItsProportion_data()
+    {
+        QTest::addColumn<qreal>("screenWidth");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("360, two lines") << 360.0 << u"Lv3 育儿达人育儿达人育儿达人育儿达人"_qs;
+        QTest::newRow("340, two lines") << 340.0 << u"Lv3 育儿达人育儿达人育儿达人育儿达人"_qs;
+        QTest::newRow("320, two lines") << 320.0 << u"Lv3 育儿达人育儿达人育儿达人育儿达人"_qs;
+        QTest::newRow("320, one line") << 320.0 << u"护肤"_qs;
+    }
+    void badgeCellKeepsItsProportion()
+    {
+        QFETCH(qreal, screenWidth);
+        QFETCH(QString, label);
+        QQmlComponent component(ContainerBridge::instance().engine());
+        component.setData("import Plivet\nBadgeCell {}", QUrl(u"qrc:/tst_reputations_screen/Cell.qml"_qs));
+        const QVariantMap data{{u"badge"_qs, QString()}, {u"label"_qs, label}, {u"labelColor"_qs, u"#8E8E8E"_qs}};
+        std::unique_ptr<QObject> made(component.createWithInitialProperties({{u"modelData"_qs, data}}));
+        auto *cell = qobject_cast<QQuickItem *>(made.get());
+        QVERIFY2(cell, qPrintable(component.errorString()));
+        const qreal width = screenWidth / 3;
+        cell->setWidth(width);
+        cell->setHeight(std::max(width * 164 / 125, cell->implicitHeight())); // as the grid sizes it
+        QCOMPARE(cell->height(), width * 164 / 125);
+        QQuickItem *badge = itemNamed(cell, u"badgePlaceholder"_qs);
+        QCOMPARE(badge->size(), QSizeF(80, 80));
+        QQuickItem *text = itemNamed(cell, u"badgeLabel"_qs);
+        QVERIFY(!text->property("truncated").toBool());
+        const QRectF labelRect = text->mapRectToItem(cell, QRectF(0, 0, text->width(), text->height()));
+        QVERIFY2(labelRect.bottom() <= cell->height(), qPrintable(QString::number(labelRect.bottom())));
+        QVERIFY(labelRect.top() >= badge->mapToItem(cell, QPointF(0, 80)).y());
+        QVERIFY(badge->mapToItem(cell, QPointF(0, 0)).y() >= 8);
+    }
+
     void badgesAreKeptInTheDiskCache()
     {
         PageContainer *container = openAndWaitFor(u"question:"_qs, R"({"cookie":"k","userId":11})");

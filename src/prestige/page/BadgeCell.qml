@@ -11,10 +11,14 @@ Item {
     objectName: "badgeCell"
     implicitHeight: content.height
 
+    // The cell keeps its 125:164 proportion on narrow screens: the gap above the badge gives
+    // way to a two-line label (down to 8); only below that does the cell grow.
+    readonly property real proportionalHeight: width * 164 / 125
+
     Column {
         id: content
         anchors.horizontalCenter: parent.horizontalCenter
-        topPadding: 30
+        topPadding: Math.max(8, Math.min(30, cell.proportionalHeight - 80 - label.height))
 
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
@@ -43,9 +47,10 @@ Item {
         }
 
         MyText {
+            id: label
             objectName: "badgeLabel"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 100
+            width: Math.min(100, cell.width)
             topPadding: 6
             horizontalAlignment: Text.AlignHCenter
             size: 13

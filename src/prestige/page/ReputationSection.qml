@@ -50,7 +50,7 @@ Column {
                 // qmllint disable unqualified
                 width: section.width / 3
                 // qmllint enable unqualified
-                height: Math.max(width * 164 / 125, implicitHeight) // taller for large text
+                height: Math.max(proportionalHeight, implicitHeight) // taller only for very large text
             }
         }
     }
