@@ -70,7 +70,7 @@ target_compile_definitions(plivetmodule PRIVATE
     PLIVET_API_BASE_DEFAULT="${PLIVET_API_BASE}")
 target_link_libraries(plivetmodule
     PUBLIC Qt6::Core Qt6::Gui Qt6::Quick nlohmann_json::nlohmann_json
-    PRIVATE Qt6::Network Qt6::Qml Qt6::QuickControls2 QCoro6::Core QCoro6::Network)
+    PRIVATE Qt6::Network Qt6::Qml QCoro6::Core QCoro6::Network)
 
 if(PLIVET_STATIC)
     # The archive is the library: the host links it into its own binary. Qt's generated type
@@ -111,5 +111,5 @@ add_library(plivet_internal INTERFACE)
 # Their own headers name their tree from the project root ("tests/support/...", "host/...").
 target_include_directories(plivet_internal INTERFACE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR})
 target_link_libraries(plivet_internal INTERFACE plivetmodule
-    Qt6::Network Qt6::Qml Qt6::QuickControls2 QCoro6::Core QCoro6::Network)
+    Qt6::Network Qt6::Qml QCoro6::Core QCoro6::Network)
 target_link_options(plivet_internal INTERFACE "LINKER:--undefined=_Z25qml_register_types_Plivetv")

@@ -1,13 +1,17 @@
 // Start-up: the time from the host's open request to the first frame of each route, as the
 // first page of a fresh process (cold) and as a later open in that process (warm), beside the
 // same measure for a bare Qt Quick window with one text. Every cold figure needs a process
-// of its own, so this program starts itself once per route and round.
+// of its own, so this program starts itself once per route and round. Last, the whole
+// process: from its start to its first frame, a host with the module against a bare Qt Quick
+// process (when PLIVET_BENCH_PROCESS_HOSTS names the folder of the two programs, see
+// WholeProcess.h).
 //   bench_start [ROUNDS [WARM_OPENS]]      (offscreen: QT_QPA_PLATFORM=offscreen)
 //   bench_start --probe ROUTE WARM_OPENS   one measuring process (see StartProbe.h)
 
 #include "bench/support/BenchConsole.h"
 #include "bench/support/BenchFigures.h"
 #include "bench/start/StartProbe.h"
+#include "bench/start/WholeProcess.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -24,6 +28,9 @@ constexpr double kColdTargetFactor = 1.3;
 constexpr double kWarmTargetMs = 10.0;
 constexpr double kHostTargetFactor = 1.1;
 constexpr int kHostProbesPerRound = 3;
+constexpr double kWholeProcessTargetFactor = 1.15;
+constexpr double kWholeProcessMemoryFactor = 1.1;
+constexpr int kWholeProcessPairs = 15;
 const QStringList kRoutes{u"prestige"_qs, u"album"_qs, u"comment_suggest"_qs, u"message_home"_qs};
 
 struct Figures
@@ -100,6 +107,23 @@ int main(int argc, char **argv)
     std::printf("%-52s %8.2fms\n", "host's first frame, module started before", hostWithModule);
     allMet &= reportAtMost("host's first frame, with / without the module", hostWithModule / hostAlone,
                            kHostTargetFactor, "x");
+
+    const QString processHosts = qEnvironmentVariable("PLIVET_BENCH_PROCESS_HOSTS");
+    if (processHosts.isEmpty()) {
+        std::printf("whole process: not measured (PLIVET_BENCH_PROCESS_HOSTS is not set)\n");
+    } else {
+        WholeProcessFigures whole;
+        if (!measureWholeProcess(processHosts, kWholeProcessPairs, whole))
+            return 1;
+        std::printf("whole process, start -> first frame: median of %d interleaved pairs\n", kWholeProcessPairs);
+        std::printf("%-52s %8.2fms\n", "bare Qt Quick process, one text", whole.bareMs);
+        std::printf("%-52s %8.2fms\n", "host with the module, comment_suggest", whole.hostMs);
+        allMet &= reportAtMost("whole process, host / bare", whole.hostMs / whole.bareMs, kWholeProcessTargetFactor, "x");
+        std::printf("%-52s %8.2fMiB\n", "bare Qt Quick process, peak resident", whole.barePeakMib);
+        std::printf("%-52s %8.2fMiB\n", "host with the module, peak resident", whole.hostPeakMib);
+        allMet &= reportAtMost("whole process peak memory, host / bare", whole.hostPeakMib / whole.barePeakMib,
+                               kWholeProcessMemoryFactor, "x");
+    }
     std::printf("start-up targets: %s\n", allMet ? "all met" : "some missed");
     return 0;
 }
