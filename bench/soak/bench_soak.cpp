@@ -1,7 +1,11 @@
 // Soak: opens and closes every route many times through the public host calls, against the
 // local API server on 127.0.0.1 and a pictures folder of real image files, and compares the
-// resident memory and the live QObject count after a warm-up with the same figures at the end,
-// and names the classes of the objects made after the warm-up that are still alive.
+// resident memory after a warm-up with the same figure at the end. The live QObject count is
+// read from snapshots over the second half of the run: Qt's scene graph keeps objects per picture
+// drawn (texture factories, software pixmap textures), and how many it holds at one moment is
+// chance, so the medians of the snapshots of the third and the last quarter are compared; a
+// leak grows between them, a cache only wavers. It names the classes of the objects made in the
+// second half that are still alive.
 //   bench_soak [ROUNDS [ROUTE...]]   (200 rounds of every route by default; run offscreen:
 //                                      QT_QPA_PLATFORM=offscreen)
 // Both sets of figures are taken after a collection of the QML engine's script heap and after
@@ -132,6 +136,7 @@ int main(int argc, char **argv)
     const plivetbench::ConsoleLog console("bench_soak");
     const int rounds = argc > 1 ? std::max(2, atoi(argv[1])) : 200;
     const int warmUpRounds = std::max(1, rounds / 20);
+    const int snapshotEvery = std::max(1, rounds / 40);
 
     plivet::dev::DevServer server({.port = 0, .storePath = scratch.filePath(u"suggestions.jsonl"_qs)});
     if (!server.start() || !writePictures(scratch.filePath(u"pictures"_qs))) {
@@ -160,7 +165,8 @@ int main(int argc, char **argv)
         routes.removeIf([&](const Route &route) { return !only.contains(route.name); });
 
     long long warmKiB = 0;
-    long long warmObjects = 0;
+    QList<double> thirdQuarter;
+    QList<double> lastQuarter;
     int unsettled = 0;
     QElapsedTimer total;
     total.start();
@@ -184,7 +190,9 @@ int main(int argc, char **argv)
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             }
         }
-        if (round + 1 == warmUpRounds || round + 1 == rounds) {
+        const int done = round + 1;
+        const bool late = 2 * done > rounds && (done % snapshotEvery == 0 || done == rounds);
+        if (done == warmUpRounds || late) {
             runFor(300); // late answers, image loads and deferred deletions settle
             // What only the script heap still points to goes at the engine's next collection;
             // count what outlives one.
@@ -192,28 +200,31 @@ int main(int argc, char **argv)
             runFor(100);
             const long long kib = residentKiB();
             const long long objects = plivetbench::LiveObjects::count();
-            std::printf("after %3d rounds of %lld routes: resident %8.2f MB, live QObjects %lld\n", round + 1,
+            std::printf("after %3d rounds of %lld routes: resident %8.2f MB, live QObjects %lld\n", done,
                         static_cast<long long>(routes.size()), double(kib) / 1024, hooked ? objects : -1);
-            if (round + 1 == warmUpRounds) {
+            if (done == warmUpRounds)
                 warmKiB = kib;
-                warmObjects = objects;
-                plivetbench::LiveObjects::mark();
+            if (late) {
+                if (thirdQuarter.isEmpty())
+                    plivetbench::LiveObjects::mark();
+                (4 * done <= 3 * rounds ? thirdQuarter : lastQuarter).append(double(objects));
             }
         }
     }
     std::printf("%d opens in %.1f s, %d of them not settled within 5 s\n", rounds * int(routes.size()),
                 double(total.elapsed()) / 1000, unsettled);
     const long long endKiB = residentKiB();
-    const long long endObjects = plivetbench::LiveObjects::count();
     plivetbench::reportAtMost("resident memory growth after warm-up",
                                                      double(endKiB - warmKiB) / 1024, 2.0, "MB");
     if (!hooked) {
         std::printf("live QObjects: not counted (this Qt's hook table is not the known layout)\n");
         return 0;
     }
-    plivetbench::reportAtMost("live QObjects above the warm-up count", double(endObjects - warmObjects), 0, "");
+    // A leak of one object in 50 opens adds about 4 between the two medians of 200 rounds.
+    plivetbench::reportAtMost("live QObjects, last quarter above the third",
+                              plivetbench::median(lastQuarter) - plivetbench::median(thirdQuarter), 4, "");
     const QMap<QString, int> survivors = plivetbench::LiveObjects::survivorsOfMark();
     for (auto it = survivors.begin(); it != survivors.end(); ++it)
-        std::printf("  made after the warm-up and still alive: %4d %s\n", it.value(), qPrintable(it.key()));
+        std::printf("  made in the second half and still alive: %4d %s\n", it.value(), qPrintable(it.key()));
     return 0;
 }
