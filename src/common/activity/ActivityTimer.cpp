@@ -2,6 +2,8 @@
 
 #include "common/activity/Activity.h"
 
+#include <utility>
+
 namespace plivet {
 
 ActivityTimer::ActivityTimer(QObject *owner)

@@ -21,8 +21,6 @@ public:
 
     void start(int ms);
     void stop();
-    // Started and not yet timed out (counting or held).
-    [[nodiscard]] bool isPending() const { return m_timer.isActive() || m_held >= 0; }
 
 Q_SIGNALS:
     void timeout();
