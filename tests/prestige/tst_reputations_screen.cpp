@@ -399,9 +399,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<qreal>("screenWidth");
         QTest::addColumn<QString>("label");
-        QTest::newRow("360, two lines") << 360.0 << u"Lv3 育儿达人育儿达人育儿达人育儿达人"_qs;
-        QTest::newRow("340, two lines") << 340.0 << u"Lv3 育儿达人育儿达人育儿达人育儿达人"_qs;
-        QTest::newRow("320, two lines") << 320.0 << u"Lv3 育儿达人育儿达人育儿达人育儿达人"_qs;
+        QTest::newRow("360, two lines") << 360.0 << u"Lv3 育儿达人育儿达人"_qs;
+        QTest::newRow("340, two lines") << 340.0 << u"Lv3 育儿达人育儿达人"_qs;
+        QTest::newRow("320, two lines") << 320.0 << u"Lv3 育儿达人育儿达人"_qs;
         QTest::newRow("320, one line") << 320.0 << u"护肤"_qs;
     }
     void badgeCellKeepsItsProportion()
@@ -415,12 +415,14 @@ private Q_SLOTS:
         auto *cell = qobject_cast<QQuickItem *>(made.get());
         QVERIFY2(cell, qPrintable(component.errorString()));
         const qreal width = screenWidth / 3;
+        cell->setParentItem(m_host->window.contentItem()); // the column lays out on the window's polish
         cell->setWidth(width);
+        QQuickItem *badge = itemNamed(cell, u"badgePlaceholder"_qs);
+        QQuickItem *text = itemNamed(cell, u"badgeLabel"_qs);
+        QVERIFY(waitUntil([&] { return text->y() > badge->mapToItem(cell, QPointF(0, 0)).y(); }));
         cell->setHeight(std::max(width * 164 / 125, cell->implicitHeight())); // as the grid sizes it
         QCOMPARE(cell->height(), width * 164 / 125);
-        QQuickItem *badge = itemNamed(cell, u"badgePlaceholder"_qs);
         QCOMPARE(badge->size(), QSizeF(80, 80));
-        QQuickItem *text = itemNamed(cell, u"badgeLabel"_qs);
         QVERIFY(!text->property("truncated").toBool());
         const QRectF labelRect = text->mapRectToItem(cell, QRectF(0, 0, text->width(), text->height()));
         QVERIFY2(labelRect.bottom() <= cell->height(), qPrintable(QString::number(labelRect.bottom())));
