@@ -16,9 +16,9 @@ namespace plivet {
 // own file locations (realPath), as the selection keeps them.
 using AlbumSelectionListener = std::function<void(const QString &uniqueId, const QStringList &paths)>;
 
-// Installs the listener; an empty one removes it. It is called on the UI thread just before
-// HostBridge::closeContainer for the album page, which still receives the popped text result
-// as before. Call it from the UI thread.
+// Installs the listener; an empty one removes it. It is called on the module's thread just
+// before HostBridge::closeContainer for the album page, which still receives the popped text
+// result as before: once per page, for its first close. Call it from the module's thread.
 PLIVET_EXPORT void setAlbumSelectionListener(AlbumSelectionListener listener); // empty = none
 
 } // namespace plivet
