@@ -8,6 +8,7 @@ plivet_part(SOURCES
     AlbumPreview.h AlbumPreview.cpp
     AlbumCellItem.h AlbumCellItem.cpp
     AlbumState.h AlbumState.cpp
+    AlbumSavedState.h AlbumSavedState.cpp
     AlbumPage.h AlbumPage.cpp
     QML
     AlbumPageView.qml AlbumBarWord.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml AlbumPreviewView.qml
