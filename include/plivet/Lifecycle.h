@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 namespace plivet {
 
 // What a host passes on from the phone's own life cycle. Like every public call, these belong
@@ -15,12 +17,27 @@ namespace plivet {
 enum class BackResult {
     Handled,   // the page dealt with it itself (a preview closed, ...); the container stays
     WillClose, // the page asks to be closed, exactly as its back control would (closeContainer follows)
-    NoSuchPage // no open container has this id
+    NoSuchPage, // no open container has this id
+    Refused     // since 1.2: called off the module's thread; nothing happened
 };
 
-// Forwards the system back gesture to the page in container `uniqueId`.
-// Off the module's thread: WillClose, and nothing happens.
+// Forwards the system back gesture to the page in container `uniqueId`. A page that has
+// already asked to close (its closeContainer was sent) answers WillClose and does nothing
+// more: one close per page. Off the module's thread: Refused, and nothing happens.
 PLIVET_EXPORT BackResult handleBack(const QString &uniqueId);
+
+// What handleBack(uniqueId) would do now, without doing it: Handled while the page would take
+// the back itself (the album's preview is open), WillClose while it would close, NoSuchPage,
+// or Refused off the module's thread. A host sets its own back handling from it (Android's
+// OnBackPressedCallback enabled, iOS's interactive pop allowed). // since 1.2
+[[nodiscard]] PLIVET_EXPORT BackResult predictBack(const QString &uniqueId);
+
+// Called on the module's thread with predictBack's new answer whenever it changes for an open
+// page (the album's preview opens or closes), and once for each page as it is shown, right
+// after showContainer. Never called for NoSuchPage or Refused. An empty listener removes it;
+// the host keeps whatever it captures alive while it is set. // since 1.2
+using BackPredictionListener = std::function<void(const QString &uniqueId, BackResult predicted)>;
+PLIVET_EXPORT void setBackPredictionListener(BackPredictionListener listener); // since 1.2
 
 // The host has hidden (or shown again) the container `uniqueId`. A hidden page stops its
 // animations and timers; unknown ids are ignored.
@@ -37,7 +54,8 @@ PLIVET_EXPORT void notifyMemoryWarning();
 // What the user sees on the page in container `uniqueId` (selection, directory, scroll
 // position, rows, typed text), for a page recreated in this same process with the openPage
 // overload that takes a saved state. The bytes stay in memory; the module never writes them
-// anywhere. Empty for an unknown id and for a page with nothing to keep.
+// anywhere. Empty for an unknown id and for a page with nothing to keep (the reputation page,
+// an error page); openPage with empty bytes opens the page as new.
 PLIVET_EXPORT QByteArray savePageState(const QString &uniqueId);
 
 } // namespace plivet

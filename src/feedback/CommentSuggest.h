@@ -3,6 +3,7 @@
 #include "feedback/CommentSuggestPage.h"
 #include "feedback/CommentSuggestPageState.h"
 #include "bridge/Page.h"
+#include "feedback/CommentSuggestSavedState.h"
 #include "common/json/Json.h"
 
 namespace plivet {
@@ -36,7 +37,7 @@ public:
 private:
     CommentSuggestPage m_home;
     feedback::CommentSuggestPageState *m_state;
-    Json m_restored; // what restoreState read, put into the form once it is there
+    std::optional<CommentSuggestSavedState> m_restored; // put into the form once it is there
 };
 
 } // namespace plivet

@@ -55,26 +55,17 @@ Json MessageHomePageState::savedState() const
     return Json{{"rows", savedRowsOf(_dataList)}, {"page", _shownPage}, {"hasMore", _hasMore}};
 }
 
-bool MessageHomePageState::restoreState(const Json &state)
+void MessageHomePageState::restoreState(const SavedMessageList &state)
 {
-    if (!state.is_object())
-        return false;
-    const auto rows = state.find("rows");
-    const auto page = state.find("page");
-    const auto hasMore = state.find("hasMore");
-    if (rows == state.end() || !rows->is_array() || page == state.end() || !page->is_number_integer()
-        || hasMore == state.end() || !hasMore->is_boolean())
-        return false;
-    _dataList = rowsFromSaved(*rows);
-    _shownPage = int(std::clamp<qint64>(page->get<qint64>(), 1, 1 << 20));
-    _hasMore = hasMore->get<bool>();
+    _dataList = state.rows;
+    _shownPage = int(state.page);
+    _hasMore = state.hasMore;
     _setPage(_shownPage);
     _rows->setItems(_dataList);
     _pullController->setRefreshOnFirstShow(false); // the rows are here already
     if (!_hasMore)
         _pullController->loadNoData();
     Console::print(u"message_home: restored page=%1 rows=%2"_qs.arg(_page).arg(_dataList.size()));
-    return true;
 }
 
 QCoro::Task<> MessageHomePageState::_onRefresh()

@@ -3,6 +3,7 @@
 #include "message/model/ListItem.h"
 #include "message/model/MessageApiImpl.h"
 #include "message/home/MessageListModel.h"
+#include "message/home/SavedRows.h"
 #include "common/async/AsyncGuard.h"
 #include "common/json/Json.h"
 #include "common/net/HttpOptions.h"
@@ -68,8 +69,7 @@ public:
     // What the user sees, for a page recreated in this process: the rows and how far they
     // were paged. A restored state shows those rows at once instead of fetching on first show.
     [[nodiscard]] Json savedState() const;
-    // False (and nothing changed) when `state` is not such a map.
-    bool restoreState(const Json &state);
+    void restoreState(const SavedMessageList &state);
     // A hidden or backgrounded page's pull control holds its brief messages.
     void setActive(bool active) { _pullController->setActive(active); }
 
