@@ -91,7 +91,9 @@ private Q_SLOTS:
     }
 
     // Steps: "tap N" taps picture N (cells 0 and 1 are the cameras), "camera" the native
-    // camera, "next" 下一步, "cancel" 取消. In `expected`, "pN" stands for picture N's path.
+    // camera, "next" 下一步, "cancel" 取消, "back" the system back, "wait" until the page asked
+    // to close. In `expected`, "pN" stands for picture N's path. Once the page asked to close,
+    // further taps and backs change nothing: the listener hears once, the first result stands.
     void handsOverTheWholeSelection_data()
     {
         QTest::addColumn<QByteArray>("params");
@@ -111,6 +113,17 @@ private Q_SLOTS:
         QTest::newRow("the camera hands over its photo alone") << QByteArray(R"({"maxCount":9})")
                                                                << QStringList{u"tap 2"_qs, u"camera"_qs}
                                                                << QStringList{u"photo"_qs} << u"photo"_qs;
+        QTest::newRow("下一步, then back, 取消, 下一步: the first close counts")
+            << QByteArray(R"({"maxCount":9})") << QStringList{u"tap 1"_qs, u"next"_qs, u"back"_qs, u"cancel"_qs, u"next"_qs}
+            << QStringList{u"p1"_qs} << u"p1"_qs;
+        QTest::newRow("取消, then 下一步 and back") << QByteArray(R"({"maxCount":9})")
+                                                 << QStringList{u"tap 1"_qs, u"cancel"_qs, u"next"_qs, u"back"_qs}
+                                                 << QStringList{} << u""_qs;
+        QTest::newRow("the system back, then 下一步") << QByteArray(R"({"maxCount":9})")
+                                                   << QStringList{u"tap 1"_qs, u"back"_qs, u"next"_qs} << QStringList{} << u""_qs;
+        QTest::newRow("a camera photo, then 取消 and back") << QByteArray(R"({"maxCount":9})")
+                                                         << QStringList{u"camera"_qs, u"wait"_qs, u"cancel"_qs, u"back"_qs}
+                                                         << QStringList{u"photo"_qs} << u"photo"_qs;
     }
     void handsOverTheWholeSelection()
     {
@@ -143,10 +156,15 @@ private Q_SLOTS:
                 tap(cell(page, step.mid(4).toInt() + 2));
             else if (step == u"camera")
                 tap(cell(page, 0));
+            else if (step == u"back")
+                QCOMPARE(handleBack(uniqueId), BackResult::WillClose);
+            else if (step == u"wait")
+                QVERIFY(waitUntil([&] { return m_host.events.size() >= 2; }));
             else
                 tap(page->findChild<QQuickItem *>(step == u"next" ? u"albumNext"_qs : u"albumCancel"_qs));
         }
         QVERIFY(waitUntil([&] { return m_host.events.size() >= 2; }));
+        QTest::qWait(50); // a second close would have come by now
         QStringList paths;
         for (const QString &name : std::as_const(expected))
             paths << path(name);
@@ -183,74 +201,6 @@ private Q_SLOTS:
         QCOMPARE(m_host.events, QStringList{u"selection self 0"_qs});
     }
 
-    // A fast user, or a host that forwards the system back at the wrong moment: once the page
-    // asked to close, further taps and backs change nothing. The listener hears once, and the
-    // first result stands. Steps as above, plus "back" for the system back.
-    void onlyTheFirstCloseCounts_data()
-    {
-        QTest::addColumn<QStringList>("steps");
-        QTest::addColumn<QStringList>("expected");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("下一步, then back, 取消, 下一步") << QStringList{u"tap 1"_qs, u"next"_qs, u"back"_qs, u"cancel"_qs, u"next"_qs}
-                                                   << QStringList{u"p1"_qs} << u"p1"_qs;
-        QTest::newRow("取消, then 下一步 and back") << QStringList{u"tap 1"_qs, u"cancel"_qs, u"next"_qs, u"back"_qs}
-                                                 << QStringList{} << u""_qs;
-        QTest::newRow("back, then 下一步") << QStringList{u"tap 1"_qs, u"back"_qs, u"next"_qs} << QStringList{} << u""_qs;
-        QTest::newRow("camera, then 取消 and back") << QStringList{u"camera"_qs, u"wait"_qs, u"cancel"_qs, u"back"_qs}
-                                                 << QStringList{u"photo"_qs} << u"photo"_qs;
-    }
-    void onlyTheFirstCloseCounts()
-    {
-        QFETCH(QStringList, steps);
-        QFETCH(QStringList, expected);
-        QFETCH(QString, result);
-        const QString photo = m_dir.filePath(u"photo.jpg"_qs);
-        const auto path = [&](const QString &name) { return name == u"photo" ? photo : m_files[name.mid(1).toInt()]; };
-        ScriptedMediaHost native;
-        List pictures;
-        for (const QString &file : std::as_const(m_files))
-            pictures.push_back(picture(file, file));
-        native.answerValue(u"scan_image_picker"_qs, Map{{kAll, pictures}});
-        native.answerValue(u"native_camera"_qs, photo);
-        setAlbumSelectionListener([this](const QString &uniqueId, const QStringList &paths) {
-            m_host.events << u"selection %1 [%2]"_qs.arg(uniqueId, paths.join(u", "_qs));
-        });
-        m_host.events.clear();
-
-        static int id = 0;
-        const QString uniqueId = u"once%1"_qs.arg(++id);
-        QQuickItem *page = openPage(u"album"_qs, std::make_shared<Json>(Json::parse(R"({"maxCount":9})")), uniqueId);
-        QVERIFY(page);
-        QVERIFY(cell(page, 5));
-        const QPointF cancelAt = [&] {
-            const QQuickItem *cancel = page->findChild<QQuickItem *>(u"albumCancel"_qs);
-            return cancel->mapToScene(QPointF(cancel->width() / 2, cancel->height() / 2));
-        }();
-        const QPointF nextAt = [&] {
-            const QQuickItem *next = page->findChild<QQuickItem *>(u"albumNext"_qs);
-            return next->mapToScene(QPointF(next->width() / 2, next->height() / 2));
-        }();
-        for (const QString &step : std::as_const(steps)) {
-            if (step.startsWith(u"tap "))
-                tap(cell(page, step.mid(4).toInt() + 2));
-            else if (step == u"camera")
-                tap(cell(page, 0));
-            else if (step == u"wait")
-                QVERIFY(waitUntil([&] { return m_host.events.size() >= 2; }));
-            else if (step == u"back")
-                QCOMPARE(handleBack(uniqueId), BackResult::WillClose);
-            else // the controls' places on screen: a tap lands there whatever the page does with it
-                QTest::mouseClick(&m_host.window, Qt::LeftButton, {}, (step == u"next" ? nextAt : cancelAt).toPoint());
-            processEvents();
-        }
-        QTest::qWait(100);
-        QStringList paths;
-        for (const QString &name : std::as_const(expected))
-            paths << path(name);
-        QCOMPARE(m_host.events, (QStringList{u"selection %1 [%2]"_qs.arg(uniqueId, paths.join(u", "_qs)),
-                                             u"close %1 %2"_qs.arg(uniqueId, result.isEmpty() ? QString() : path(result))}));
-        releaseContainer(uniqueId);
-    }
 };
 
 QTEST_MAIN(TestAlbumSelection)
