@@ -254,6 +254,7 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
         const plivet::BackResult result = plivet::handleBack(id);
         hostLine(u"host: back %1 %2"_qs.arg(id, result == plivet::BackResult::Handled ? u"handled"_qs
                                                 : result == plivet::BackResult::WillClose ? u"will-close"_qs
+                                                : result == plivet::BackResult::Refused   ? u"refused"_qs
                                                                                           : u"no-such-page"_qs));
     } else if (command == u"hide"_qs || command == u"show"_qs) {
         const QString id = m_host ? m_host->frontId() : QString();
