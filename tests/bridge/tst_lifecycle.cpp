@@ -181,6 +181,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        setBackPredictionListener({});
         setAppActive(true);
         for (int id = 1; id <= 20; ++id) // what a failed test left open
             releaseContainer(QString::number(id));
