@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <thread>
+
 using namespace plivet;
 using namespace plivet::prestige;
 
@@ -118,8 +120,15 @@ private Q_SLOTS:
         QCOMPARE(&PrestigeRepository::getInstance(), &repository);
         QCOMPARE(repository.remote(), &PrestigeRemote::getInstance());
         QCOMPARE(repository.local(), &PresitigeLocal::getInstance());
-        QCOMPARE(&PresitigeLocal::getInstance(), &PresitigeLocal::getInstance());
-        QCOMPARE(&PrestigeApiImpl::instance(), &PrestigeApiImpl::instance());
+        // One instance for the whole process: a page's worker thread gets the same ones.
+        const void *localElsewhere = nullptr;
+        const void *apiElsewhere = nullptr;
+        std::thread([&] {
+            localElsewhere = &PresitigeLocal::getInstance();
+            apiElsewhere = &PrestigeApiImpl::instance();
+        }).join();
+        QCOMPARE(localElsewhere, static_cast<const void *>(repository.local()));
+        QCOMPARE(apiElsewhere, static_cast<const void *>(&PrestigeApiImpl::instance()));
     }
 };
 
