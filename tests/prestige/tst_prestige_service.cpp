@@ -120,7 +120,8 @@ private Q_SLOTS:
         QCOMPARE(&PrestigeRepository::getInstance(), &repository);
         QCOMPARE(repository.remote(), &PrestigeRemote::getInstance());
         QCOMPARE(repository.local(), &PresitigeLocal::getInstance());
-        // One instance for the whole process: a page's worker thread gets the same ones.
+        // One instance for the whole process: once made here, another thread gets the same ones.
+        const void *api = &PrestigeApiImpl::instance();
         const void *localElsewhere = nullptr;
         const void *apiElsewhere = nullptr;
         std::thread([&] {
@@ -128,7 +129,7 @@ private Q_SLOTS:
             apiElsewhere = &PrestigeApiImpl::instance();
         }).join();
         QCOMPARE(localElsewhere, static_cast<const void *>(repository.local()));
-        QCOMPARE(apiElsewhere, static_cast<const void *>(&PrestigeApiImpl::instance()));
+        QCOMPARE(apiElsewhere, api);
     }
 };
 
