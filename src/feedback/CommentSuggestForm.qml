@@ -20,6 +20,7 @@ Item {
     readonly property bool keyboardShown: keyboardInset > 0
     readonly property real boxGap: keyboardShown ? 20 : 40
     readonly property real submitGap: keyboardShown ? 20 : 180
+    readonly property real aboveKeyboard: 8 // between 提交 and the keyboard's top
 
     onKeyboardInsetChanged: Qt.callLater(body.revealFocusedInput)
 
@@ -68,7 +69,7 @@ Item {
                 return
             column.forceLayout()
             const top = field.y
-            const bottom = submit.y + submit.height
+            const bottom = submit.y + submit.height + form.aboveKeyboard
             let y = contentY
             if (bottom - top <= height) {
                 if (y > top)
@@ -98,7 +99,8 @@ Item {
                                                     + suggestionInput.bottomPadding + 2
                 height: form.keyboardShown
                         ? Math.max(leastHeight, Math.min(fullHeight, body.height - form.boxGap - contactLine.height
-                                                                     - form.submitGap - submit.height))
+                                                                     - form.submitGap - submit.height
+                                                                     - form.aboveKeyboard))
                         : fullHeight
                 color: "transparent"
                 border.width: 1
