@@ -16,7 +16,6 @@ namespace plivet {
 // HostBridge (<plivet/HostBridge.h>), with a page's parameters as a QVariantMap instead of a
 // JSON value, so a host that uses it never compiles against nlohmann_json. A host implements
 // one of the two and hands it to plivet::setHostBridge (<plivet/QtPages.h>).
-// Everything from "since 1.2" on in this file is new in 1.2.
 
 // What the host says it is showing when the module asks for the start page.
 struct QtStartPageInfo // since 1.2

@@ -22,7 +22,7 @@ Item {
     readonly property real submitGap: keyboardShown ? 20 : 180
     readonly property real aboveKeyboard: 8 // between 提交 and the keyboard's top
 
-    onKeyboardInsetChanged: Qt.callLater(body.revealFocusedInput)
+    onKeyboardInsetChanged: revealLater.restart()
 
     // The page's colour, no shadow; the back control is the tinted image asset.
     TitleBar {
@@ -61,7 +61,14 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
-        onHeightChanged: Qt.callLater(body.revealFocusedInput)
+        onHeightChanged: revealLater.restart()
+
+        // After the layout has followed the change that asked for it.
+        Timer {
+            id: revealLater
+            interval: 0
+            onTriggered: body.revealFocusedInput()
+        }
 
         function revealFocusedInput() {
             const field = suggestionInput.activeFocus ? suggestionBox : contactInput.activeFocus ? contactLine : null
@@ -149,7 +156,7 @@ Item {
                         Accessible.name: placeholderText
                         onTextChanged: form.page.state.suggestionController.text = text
                         onCursorRectangleChanged: suggestionScroll.keepInView(cursorRectangle)
-                        onActiveFocusChanged: Qt.callLater(body.revealFocusedInput)
+                        onActiveFocusChanged: revealLater.restart()
 
                         // One padding lower than the first typed line, where the form has
                         // always shown its hint.
@@ -196,7 +203,7 @@ Item {
                     font.pixelSize: Math.round(14 * Theme.textScale)
                     Accessible.name: placeholderText
                     onTextChanged: form.page.state.contactController.text = text
-                    onActiveFocusChanged: Qt.callLater(body.revealFocusedInput)
+                    onActiveFocusChanged: revealLater.restart()
 
                     PlainText {
                         x: contactInput.leftPadding
