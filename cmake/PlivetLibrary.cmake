@@ -104,7 +104,10 @@ target_include_directories(plivetcore PUBLIC
     $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 # Public headers name QString, QByteArray, QQuickItem (declared) and nlohmann::ordered_json.
-target_link_libraries(plivetcore PUBLIC Qt6::Core Qt6::Gui Qt6::Quick nlohmann_json::nlohmann_json)
+# The installed package adds nlohmann_json only for hosts that ask for its Json component
+# (the default; see PlivetConfig.cmake.in): the Qt-typed calls need none.
+target_link_libraries(plivetcore PUBLIC Qt6::Core Qt6::Gui Qt6::Quick
+    $<BUILD_INTERFACE:nlohmann_json::nlohmann_json>)
 endif()
 
 endblock()
