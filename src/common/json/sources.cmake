@@ -1,1 +1,1 @@
-plivet_part(SOURCES Json.h Json.cpp BoundedCbor.h BoundedCbor.cpp)
+plivet_part(SOURCES Json.h Json.cpp VariantJson.h VariantJson.cpp BoundedCbor.h BoundedCbor.cpp)
