@@ -23,7 +23,8 @@ PLIVET_EXPORT void setHostBridge(HostBridge *host);
 // Builds the page of `pageName` (the route) with `params` in a new container, hands it to the
 // host's showContainer and returns it. Returns nullptr, and shows nothing, when no route has
 // that exact name, and when `uniqueId` names a container that is still open (the open page is
-// left alone; release it before reusing its id); lastOpenPageError() says which. A page whose parameters have the wrong types opens as an error page.
+// left alone; release it before reusing its id); lastOpenPageError() says which. A page whose
+// parameters have the wrong types opens as an error page.
 // The module keeps `params` itself, never changes it and may read it while the page is open:
 // treat it as read-only from here on.
 PLIVET_EXPORT QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId);

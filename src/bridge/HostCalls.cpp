@@ -16,14 +16,15 @@ QQuickItem *opened(PageContainer *container)
     return container;
 }
 
-bool openAllowed()
+} // namespace
+
+bool openPageAllowed()
 {
     const bool allowed = onModuleThread("openPage");
     if (!allowed)
         t_lastOpenPageError = OpenPageError::WrongThread;
     return allowed;
 }
-} // namespace
 
 void setHostBridge(HostBridge *host)
 {
@@ -34,7 +35,7 @@ void setHostBridge(HostBridge *host)
 
 QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId)
 {
-    if (!openAllowed())
+    if (!openPageAllowed())
         return nullptr;
     return opened(ContainerBridge::instance().openPage(pageName, params, uniqueId));
 }
@@ -42,7 +43,7 @@ QQuickItem *openPage(const QString &pageName, const Params &params, const QStrin
 QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId,
                      const QByteArray &savedState)
 {
-    if (!openAllowed())
+    if (!openPageAllowed())
         return nullptr;
     return opened(ContainerBridge::instance().openPage(pageName, params, uniqueId, savedState));
 }

@@ -9,4 +9,8 @@ namespace plivet {
 // neutral value.
 [[nodiscard]] bool onModuleThread(const char *call);
 
+// The check of every openPage overload: also records WrongThread as the calling thread's
+// lastOpenPageError.
+[[nodiscard]] bool openPageAllowed();
+
 } // namespace plivet

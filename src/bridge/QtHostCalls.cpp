@@ -19,7 +19,7 @@ void setHostBridge(QtHostBridge *host)
 
 QQuickItem *openPage(const QString &pageName, const QVariantMap &params, const QString &uniqueId)
 {
-    if (!onModuleThread("openPage"))
+    if (!openPageAllowed())
         return nullptr;
     return openPage(pageName, QtHostBridgeAdapter::instance().paramsFor(params, "openPage"), uniqueId);
 }
@@ -27,7 +27,7 @@ QQuickItem *openPage(const QString &pageName, const QVariantMap &params, const Q
 QQuickItem *openPage(const QString &pageName, const QVariantMap &params, const QString &uniqueId,
                      const QByteArray &savedState)
 {
-    if (!onModuleThread("openPage"))
+    if (!openPageAllowed())
         return nullptr;
     return openPage(pageName, QtHostBridgeAdapter::instance().paramsFor(params, "openPage"), uniqueId, savedState);
 }
