@@ -217,7 +217,7 @@ private Q_SLOTS:
         ScriptedServer server;
         ScriptedServer other;
         other.setDefaultReply(answer(200, "elsewhere"));
-        const QString location = target.arg(server.address()).arg(other.port());
+        const QString location = QString(target).replace(u"%1"_qs, server.address()).replace(u"%2"_qs, QString::number(other.port()));
         server.enqueue(answer(307, {}, {{"Location", location.toUtf8()}}));
         server.enqueue(answer(200, "here"));
         auto options = optionsFor(server.baseUrl());

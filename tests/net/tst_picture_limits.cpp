@@ -2,6 +2,7 @@
 #include "tests/support/TestSupport.h"
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
 
+#include <QAbstractNetworkCache>
 #include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

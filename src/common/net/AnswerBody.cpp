@@ -6,9 +6,16 @@
 
 namespace plivet {
 
+namespace {
+// Without a bound, the network thread reads ahead of the event loop as fast as the server
+// sends, and a fast hostile server fills memory before the first chunk is counted.
+constexpr qint64 kReplyBuffer = 256 * 1024;
+} // namespace
+
 AnswerBody::AnswerBody(QNetworkReply *reply, qint64 limit, ReplyWatchdog *watchdog)
     : QObject(reply), m_reply(reply), m_limit(limit), m_watchdog(watchdog)
 {
+    reply->setReadBufferSize(kReplyBuffer);
     connect(reply, &QNetworkReply::metaDataChanged, this, &AnswerBody::checkDeclaredLength);
     connect(reply, &QNetworkReply::readyRead, this, &AnswerBody::collect);
 }
@@ -33,28 +40,36 @@ void AnswerBody::checkDeclaredLength()
                               tooLargeMessage(m_limit) + u" (it declares %1)"_qs.arg(declared));
         return; // the reply may be gone now
     }
-    if (m_body.isEmpty())
-        m_body.reserve(declared);
 }
 
 void AnswerBody::collect()
 {
     if (!m_reply)
         return;
-    m_body += m_reply->readAll();
-    if (m_limit > 0 && m_body.size() > m_limit) {
-        m_body = QByteArray(); // nothing of it is used
+    QByteArray chunk = m_reply->readAll();
+    if (chunk.isEmpty())
+        return;
+    m_size += chunk.size();
+    m_chunks.append(std::move(chunk));
+    if (m_limit > 0 && m_size > m_limit) {
+        m_chunks.clear(); // nothing of it is used
         m_watchdog->abortWith(ClientErrorKind::response, tooLargeMessage(m_limit));
     }
 }
 
 std::optional<QByteArray> AnswerBody::take()
 {
-    if (m_reply)
-        m_body += m_reply->readAll(); // what arrived with the end
-    if (m_limit > 0 && m_body.size() > m_limit)
+    collect(); // what arrived with the end; past the limit, the reply has finished already
+    if (m_limit > 0 && m_size > m_limit)
         return std::nullopt;
-    return std::exchange(m_body, {});
+    if (m_chunks.size() == 1)
+        return std::exchange(m_chunks.first(), {});
+    QByteArray body;
+    body.reserve(m_size);
+    for (const QByteArray &chunk : std::as_const(m_chunks))
+        body += chunk;
+    m_chunks.clear();
+    return body;
 }
 
 } // namespace plivet

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -14,8 +15,10 @@ class ReplyWatchdog;
 
 // Collects a reply's body as it arrives and keeps it within a size limit: a declared
 // Content-Length above the limit ends the exchange as soon as the headers are in, and a body
-// that grows past it is ended at the first chunk that crosses it. The reply's own buffer is
-// emptied at every chunk, so no more than the limit (and one chunk) is ever held.
+// that grows past it is ended at the first chunk that crosses it. The reply's buffer is kept
+// small (the network thread waits while it is full) and emptied at every chunk, and the
+// chunks are joined only at the end, so a body that is refused never costs more than the
+// limit.
 class AnswerBody : public QObject
 {
     Q_OBJECT
@@ -36,7 +39,8 @@ private:
     QPointer<QNetworkReply> m_reply;
     qint64 m_limit;
     ReplyWatchdog *m_watchdog;
-    QByteArray m_body;
+    QList<QByteArray> m_chunks;
+    qint64 m_size = 0;
 };
 
 } // namespace plivet
