@@ -32,6 +32,11 @@ QUrl CommentSuggest::source() const
     return moduleFile(u"feedback/CommentSuggestApp.qml");
 }
 
+void CommentSuggest::dispose()
+{
+    m_state->releaseLogin();
+}
+
 void CommentSuggest::initState(QQuickItem *context)
 {
     Page::initState(context);

@@ -30,6 +30,7 @@ public:
     [[nodiscard]] QUrl source() const override;
 
     void initState(QQuickItem *context) override;
+    void dispose() override;
     // The typed texts (and how far the form is scrolled), while the page lives in this process.
     [[nodiscard]] QByteArray saveState() const override;
     void restoreState(const QByteArray &state) override;

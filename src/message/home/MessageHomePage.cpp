@@ -57,6 +57,7 @@ void MessageHomePage::restoreState(const QByteArray &state)
 void MessageHomePage::dispose()
 {
     m_state->setMounted(false);
+    m_state->releaseLogin();
 }
 
 } // namespace plivet
