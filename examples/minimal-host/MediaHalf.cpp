@@ -61,7 +61,7 @@ MediaHalf::MediaHalf(QString picturesDir)
 
 void MediaHalf::send(const QString &channel, const QByteArray &message, ReplyCallback onReply)
 {
-    // Answers come on a later turn of the UI thread, never inside send().
+    // Answers come on a later turn of the module's thread, never inside send().
     QTimer::singleShot(0, [reply = answer(channel, message), onReply = std::move(onReply)] {
         if (onReply)
             onReply(reply);

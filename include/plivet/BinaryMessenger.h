@@ -11,7 +11,7 @@ namespace plivet {
 
 // The seam between the module and a host's native code: raw bytes on named channels.
 // Both halves hold one; what one sends reaches the handler that the other set for the
-// channel. All calls happen on the UI thread.
+// channel. All calls happen on the module's thread (the thread of the application object).
 //
 // Contract for implementations: a handler and a reply callback always run on a later turn
 // of the event loop, never inside send() or inside the handler's own reply call. An empty
@@ -40,6 +40,7 @@ public:
     // The module's side of the process-wide link to the host. Until a host installs its own,
     // this is an in-process link with nothing on the far side, so every request fails as a
     // missing plugin.
+    // Off the module's thread the call is refused: it returns a link that drops what it is sent.
     static BinaryMessenger &defaultMessenger();
     // The host calls this once at start-up. The messenger must stay alive until the
     // application's event loop has ended (pages are disposed then, and the album's event

@@ -22,13 +22,13 @@ struct StartPageInfo
 
 // The host's half of the page-container bridge. A host implements it and hands it to
 // plivet::setHostBridge before plivet::main(); the module never talks to the host any other
-// way. Every call arrives on the UI thread.
+// way. Every call arrives on the module's thread (the thread of the application object).
 class PLIVET_EXPORT HostBridge
 {
 public:
     virtual ~HostBridge() = default;
 
-    // Answers (now or later, on the UI thread) which page the host is already showing, if any.
+    // Answers (now or later, on the module's thread) which page the host is already showing, if any.
     // A named page is opened exactly as plivet::openPage would open it (showContainer follows,
     // the id is then open until the host releases it). Only the first call of `answer` counts;
     // later calls, and calls after the application's event loop has ended, are ignored.
@@ -42,7 +42,8 @@ public:
 
     // The page asks to be closed: take the native container off screen (with its animation),
     // then call plivet::releaseContainer(uniqueId). `result` is what the page's last pop
-    // handed over; a plain close has none. May be called more than once for one container.
+    // handed over; a plain close has none. Called once per container: once a page asked to
+    // close, its later taps and backs are ignored until the host releases it.
     // `params` is the very object the host passed to openPage (the same pointer).
     virtual void closeContainer(const QString &uniqueId, const QString &pageName, const Params &params,
                                 const std::optional<QString> &result) = 0;

@@ -6,8 +6,6 @@
 
 #include <plivet/AlbumSelectionListener.h>
 
-#include <QPointer>
-
 namespace plivet {
 
 namespace {
@@ -29,18 +27,15 @@ void setAlbumSelectionListener(AlbumSelectionListener listener)
 
 void closeAlbumPage(const QQuickItem *context, const std::optional<QString> &result, const QStringList &paths)
 {
-    PageContainer *container = PageContainer::of(context);
+    const PageContainer *container = PageContainer::of(context);
     if (!container)
         return;
-    if (selectionListener()) {
-        const QPointer<PageContainer> alive(container);
-        const QString uniqueId = container->uniqueId();
-        const AlbumSelectionListener listener = selectionListener(); // it may replace itself
-        listener(uniqueId, paths);
-        if (!alive || ContainerBridge::instance().container(uniqueId) != alive)
-            return; // the host released the page from inside its listener
-    }
-    Navigator::pop(context, result);
+    const QString uniqueId = container->uniqueId();
+    // The listener hears of the first close only, like the host's closeContainer.
+    Navigator::pop(context, result, [uniqueId, paths] {
+        if (const AlbumSelectionListener listener = selectionListener()) // a copy: it may replace itself
+            listener(uniqueId, paths);
+    });
 }
 
 } // namespace plivet

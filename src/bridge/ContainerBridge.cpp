@@ -9,6 +9,7 @@
 #include "common/activity/Activity.h"
 #include "common/async/Errors.h"
 #include "common/console/Console.h"
+#include "common/console/Diagnostics.h"
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
 
 #include <QCoreApplication>
@@ -19,6 +20,14 @@
 #include <QQmlEngine>
 
 namespace plivet {
+
+namespace {
+void reportUnusableState(const QString &pageName, const QString &why)
+{
+    Diagnostics::warn(lcState(), u"openPage: the saved state for \"%1\" is not usable (%2); the page opens as new"_qs
+                                     .arg(pageName, why));
+}
+} // namespace
 
 ContainerBridge &ContainerBridge::instance()
 {
@@ -107,7 +116,7 @@ void ContainerBridge::openStartPage()
     QPointer<ContainerBridge> self(this);
     m_host->queryStartPage([self, pending](std::optional<StartPageInfo> start) {
         if (!*pending) {
-            Console::print(u"queryStartPage: answered already or after the event loop ended; the answer is ignored"_qs);
+            Diagnostics::warn(lcBridge(), u"queryStartPage: answered already or after the event loop ended; the answer is ignored"_qs);
             return;
         }
         *pending = false;
@@ -165,8 +174,7 @@ PageContainer *ContainerBridge::openPage(const QString &pageName, const Params &
         QString why;
         pageState = SavedState::unwrap(savedState, pageName, &why);
         if (!pageState)
-            Console::print(u"openPage: the saved state for \"%1\" is not usable (%2); the page opens as new"_qs
-                               .arg(pageName, why));
+            reportUnusableState(pageName, why);
     }
     return openRestored(pageName, params, uniqueId, pageState);
 }
@@ -174,18 +182,32 @@ PageContainer *ContainerBridge::openPage(const QString &pageName, const Params &
 PageContainer *ContainerBridge::openRestored(const QString &pageName, const Params &params, const QString &uniqueId,
                                              const std::optional<QByteArray> &pageState)
 {
-    if (!hasBuilder(pageName))
+    m_lastOpenError = OpenPageError::None;
+    if (!hasBuilder(pageName)) {
+        qCWarning(lcBridge).noquote() << u"openPage: no route is named \"%1\"; nothing opened"_qs.arg(pageName);
+        m_lastOpenError = OpenPageError::UnknownRoute;
         return nullptr;
+    }
     if (m_containers.value(uniqueId)) {
         // Replacing it would orphan the open page (still on screen, never disposed); closing
         // it behind the host's back would lose what the user is doing there.
-        Console::print(u"openPage: the container id \"%1\" is still open; release it before reusing the id"_qs
-                           .arg(uniqueId));
+        Diagnostics::warn(lcBridge(), u"openPage: the container id \"%1\" is still open; release it before reusing the id"_qs
+                                        .arg(uniqueId));
+        m_lastOpenError = OpenPageError::ContainerStillOpen;
         return nullptr;
     }
     auto *container = makeContainer(pageName, params, uniqueId, buildPage(pageName, params, uniqueId));
-    if (!container)
+    // Restored before the host sees it and before the page starts (no scan or fetch it can
+    // spare); a page whose restore fails half-way is made again, as new.
+    if (container && pageState && !restoreInto(container, *pageState)) {
+        delete container;
+        container = makeContainer(pageName, params, uniqueId, buildPage(pageName, params, uniqueId));
+    }
+    if (!container) {
+        qCWarning(lcBridge).noquote() << u"openPage: the view of \"%1\" could not be made; nothing opened"_qs.arg(pageName);
+        m_lastOpenError = OpenPageError::ViewFailed;
         return nullptr;
+    }
     container->setParent(this);
     m_containers.insert(uniqueId, container);
     auto result = std::make_shared<std::optional<QString>>();
@@ -196,10 +218,25 @@ PageContainer *ContainerBridge::openRestored(const QString &pageName, const Para
     connect(container, &PageContainer::titleChanged, this, [this, container] { offerTitle(container); });
     if (m_observer)
         m_observer(pageName, uniqueId, params, container->page(), result);
-    if (pageState)
-        container->page()->restoreState(*pageState); // before the page starts: no scan or fetch it can spare
     container->page()->initState(container->pageItem());
+    connect(container->page(), &Page::backPredictionChanged, container, [this, container] { reportBackPrediction(container); });
+    reportBackPrediction(container);
     return container;
+}
+
+bool ContainerBridge::restoreInto(PageContainer *container, const QByteArray &pageState)
+{
+    QString failure;
+    try {
+        container->page()->restoreState(pageState);
+        return true;
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    } catch (...) {
+        failure = u"unknown failure"_qs;
+    }
+    reportUnusableState(container->pageName(), failure);
+    return false;
 }
 
 BackResult ContainerBridge::systemBack(const QString &uniqueId)
@@ -207,6 +244,8 @@ BackResult ContainerBridge::systemBack(const QString &uniqueId)
     PageContainer *container = m_containers.value(uniqueId);
     if (!container || !container->page())
         return BackResult::NoSuchPage;
+    if (container->closeAsked())
+        return BackResult::WillClose; // it asked once; nothing more is sent
     if (container->page()->handleBack())
         return BackResult::Handled;
     // Exactly what the page's back control does: the state's back() where the view has one
@@ -219,6 +258,26 @@ BackResult ContainerBridge::systemBack(const QString &uniqueId)
     else
         requestClose(container, std::nullopt);
     return BackResult::WillClose;
+}
+
+BackResult ContainerBridge::predictBack(const QString &uniqueId) const
+{
+    const PageContainer *container = m_containers.value(uniqueId);
+    if (!container || !container->page())
+        return BackResult::NoSuchPage;
+    return container->backPrediction();
+}
+
+void ContainerBridge::reportBackPrediction(PageContainer *container)
+{
+    if (!m_backListener || !container->page())
+        return;
+    const BackResult predicted = container->backPrediction();
+    if (container->reportedBack == predicted)
+        return;
+    container->reportedBack = predicted;
+    const BackPredictionListener listener = m_backListener; // it may replace itself
+    listener(container->uniqueId(), predicted);
 }
 
 void ContainerBridge::setPageVisible(const QString &uniqueId, bool visible)
@@ -255,7 +314,10 @@ QByteArray ContainerBridge::savePageState(const QString &uniqueId) const
     const PageContainer *container = m_containers.value(uniqueId);
     if (!container || !container->page())
         return {};
-    return SavedState::wrap(container->pageName(), container->page()->saveState());
+    const QByteArray pageState = container->page()->saveState();
+    if (pageState.isEmpty())
+        return {}; // nothing to keep: opening with empty bytes opens the page as new
+    return SavedState::wrap(container->pageName(), pageState);
 }
 
 void ContainerBridge::offerTitle(const PageContainer *container)
@@ -306,18 +368,28 @@ void ContainerBridge::closePage(const QQuickItem *context)
         instance().requestClose(container, std::nullopt);
 }
 
-void ContainerBridge::requestClose(PageContainer *container, const std::optional<QString> &result)
+void ContainerBridge::requestClose(PageContainer *container, const std::optional<QString> &result,
+                                   const std::function<void()> &beforeClose)
 {
-    if (auto pending = m_results.value(container->uniqueId()); pending && result)
+    if (!container->askToClose())
+        return; // one close per page: the first request and its result stand
+    const QPointer<PageContainer> alive(container);
+    const QString uniqueId = container->uniqueId();
+    reportBackPrediction(container);
+    if (beforeClose && alive)
+        beforeClose();
+    if (!alive || m_containers.value(uniqueId) != alive)
+        return; // released by the host on the way
+    if (auto pending = m_results.value(uniqueId); pending && result)
         *pending = result;
     if (m_host)
-        m_host->closeContainer(container->uniqueId(), container->pageName(), container->params(), result);
+        m_host->closeContainer(uniqueId, container->pageName(), container->params(), result);
 }
 
-void Navigator::pop(const QQuickItem *context, const std::optional<QString> &result)
+void Navigator::pop(const QQuickItem *context, const std::optional<QString> &result, const std::function<void()> &beforeClose)
 {
     if (auto *container = PageContainer::of(context))
-        ContainerBridge::instance().requestClose(container, result);
+        ContainerBridge::instance().requestClose(container, result, beforeClose);
 }
 
 } // namespace plivet

@@ -2,6 +2,7 @@
 
 #include <plivet/HostBridge.h>
 #include <plivet/Lifecycle.h>
+#include <plivet/Pages.h>
 #include "common/json/Json.h"
 
 #include <QHash>
@@ -65,16 +66,23 @@ public:
 
     // Builds the page for `pageName` in a new container and hands it to the host. Returns
     // nullptr when no builder is registered under that exact name, and when `uniqueId` is
-    // still open (that page is left alone). A builder that fails yields an error page
-    // instead of a crash.
+    // still open (that page is left alone); lastOpenError() then says which. A builder that
+    // fails yields an error page instead of a crash.
     PageContainer *openPage(const QString &pageName, const Params &params, const QString &uniqueId);
     // The same, with what savePageState gave for an earlier page of the route: the page is
-    // restored from it before it starts. Unreadable bytes open the page as new, with a console line.
+    // restored from it before it starts. Unreadable bytes, and a page whose restore fails,
+    // open the page as new, with a console line.
     PageContainer *openPage(const QString &pageName, const Params &params, const QString &uniqueId,
                             const QByteArray &savedState);
+    // Why the last openPage returned nullptr; None after a success.
+    [[nodiscard]] OpenPageError lastOpenError() const { return m_lastOpenError; }
 
     // The host's system back: the page handles it, or closes as its back control would.
     BackResult systemBack(const QString &uniqueId);
+    // What systemBack would do now.
+    [[nodiscard]] BackResult predictBack(const QString &uniqueId) const;
+    // Hears of every change of an open page's prediction, and of each page once as it shows.
+    void setBackPredictionListener(BackPredictionListener listener) { m_backListener = std::move(listener); }
     // Hidden pages, and every page while the app is in the background, stop their animations
     // and timers.
     void setPageVisible(const QString &uniqueId, bool visible);
@@ -99,7 +107,13 @@ public:
 private:
     friend class Navigator;
     ContainerBridge() = default;
-    void requestClose(PageContainer *container, const std::optional<QString> &result);
+    // Asks the host to close `container`, once: later requests are ignored until it is
+    // released. `beforeClose` runs first; when the host releases the container inside it,
+    // no request follows.
+    void requestClose(PageContainer *container, const std::optional<QString> &result,
+                      const std::function<void()> &beforeClose = {});
+    bool restoreInto(PageContainer *container, const QByteArray &pageState);
+    void reportBackPrediction(PageContainer *container);
     void offerTitle(const PageContainer *container);
     void followApplicationEnd();
     std::unique_ptr<Page> buildPage(const QString &pageName, const Params &params, const QString &uniqueId);
@@ -120,14 +134,18 @@ private:
     QHash<QString, QPointer<PageContainer>> m_containers;
     QHash<QString, PendingResult> m_results;
     std::shared_ptr<bool> m_startAnswerPending; // shared with the host's answer callback
+    OpenPageError m_lastOpenError = OpenPageError::None;
+    BackPredictionListener m_backListener;
 };
 
 // A container's page navigator. Every container of this module holds one page, so the last
 // pop closes the container and hands the popped result to the host with the close request.
+// Only the first pop of a page counts; `beforeClose` runs just before its close request.
 class Navigator
 {
 public:
-    static void pop(const QQuickItem *context, const std::optional<QString> &result);
+    static void pop(const QQuickItem *context, const std::optional<QString> &result,
+                    const std::function<void()> &beforeClose = {});
 };
 
 } // namespace plivet

@@ -7,6 +7,25 @@
 
 namespace plivet {
 
+namespace {
+thread_local OpenPageError t_lastOpenPageError = OpenPageError::None;
+
+QQuickItem *opened(PageContainer *container)
+{
+    t_lastOpenPageError = container ? OpenPageError::None : ContainerBridge::instance().lastOpenError();
+    return container;
+}
+
+} // namespace
+
+bool openPageAllowed()
+{
+    const bool allowed = onModuleThread("openPage");
+    if (!allowed)
+        t_lastOpenPageError = OpenPageError::WrongThread;
+    return allowed;
+}
+
 void setHostBridge(HostBridge *host)
 {
     if (!onModuleThread("setHostBridge"))
@@ -16,17 +35,22 @@ void setHostBridge(HostBridge *host)
 
 QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId)
 {
-    if (!onModuleThread("openPage"))
+    if (!openPageAllowed())
         return nullptr;
-    return ContainerBridge::instance().openPage(pageName, params, uniqueId);
+    return opened(ContainerBridge::instance().openPage(pageName, params, uniqueId));
 }
 
 QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId,
                      const QByteArray &savedState)
 {
-    if (!onModuleThread("openPage"))
+    if (!openPageAllowed())
         return nullptr;
-    return ContainerBridge::instance().openPage(pageName, params, uniqueId, savedState);
+    return opened(ContainerBridge::instance().openPage(pageName, params, uniqueId, savedState));
+}
+
+OpenPageError lastOpenPageError()
+{
+    return t_lastOpenPageError;
 }
 
 void releaseContainer(const QString &uniqueId)

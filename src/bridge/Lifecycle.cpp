@@ -9,8 +9,22 @@ namespace plivet {
 BackResult handleBack(const QString &uniqueId)
 {
     if (!onModuleThread("handleBack"))
-        return BackResult::WillClose;
+        return BackResult::Refused;
     return ContainerBridge::instance().systemBack(uniqueId);
+}
+
+BackResult predictBack(const QString &uniqueId)
+{
+    if (!onModuleThread("predictBack"))
+        return BackResult::Refused;
+    return ContainerBridge::instance().predictBack(uniqueId);
+}
+
+void setBackPredictionListener(BackPredictionListener listener)
+{
+    if (!onModuleThread("setBackPredictionListener"))
+        return;
+    ContainerBridge::instance().setBackPredictionListener(std::move(listener));
 }
 
 void setPageVisible(const QString &uniqueId, bool visible)

@@ -29,6 +29,9 @@ public:
     virtual void dispose() {}
     // The host's system back: true when the page dealt with it itself (a preview closed, ...).
     virtual bool handleBack() { return false; }
+    // Whether handleBack would deal with it now; a page whose answer can change emits
+    // backPredictionChanged when it does.
+    [[nodiscard]] virtual bool takesBack() const { return false; }
     // Drops picture caches held in memory; the disk cache stays.
     virtual void releaseMemory() {}
     // What the user sees, for a page recreated in the same process; empty when nothing to keep.
@@ -36,6 +39,9 @@ public:
     virtual void restoreState(const QByteArray &state) { Q_UNUSED(state) }
 
     [[nodiscard]] QQuickItem *context() const { return m_context; }
+
+Q_SIGNALS:
+    void backPredictionChanged();
 
 private:
     QPointer<QQuickItem> m_context;

@@ -54,6 +54,23 @@ PageContainer::~PageContainer()
     delete m_pageItem; // the view goes before the page object it draws
 }
 
+bool PageContainer::askToClose()
+{
+    if (m_closeAsked)
+        return false;
+    m_closeAsked = true;
+    if (m_pageItem)
+        m_pageItem->setEnabled(false); // no tap reaches a page on its way out
+    return true;
+}
+
+BackResult PageContainer::backPrediction() const
+{
+    if (!m_closeAsked && m_page && m_page->takesBack())
+        return BackResult::Handled;
+    return BackResult::WillClose;
+}
+
 PageContainer *PageContainer::of(const QQuickItem *context)
 {
     for (const QQuickItem *item = context; item; item = item->parentItem()) {

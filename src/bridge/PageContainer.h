@@ -4,6 +4,8 @@
 #include "bridge/Page.h"
 #include "common/json/Json.h"
 
+#include <plivet/Lifecycle.h>
+
 #include <QPointer>
 #include <QQuickItem>
 
@@ -38,6 +40,16 @@ public:
     // Runs the page's dispose once; later calls do nothing.
     void disposePage();
 
+    // One close per page: the first call marks the container as closing, stops the taps on
+    // its view and returns true; every later call returns false.
+    [[nodiscard]] bool askToClose();
+    [[nodiscard]] bool closeAsked() const { return m_closeAsked; }
+
+    // What predictBack answers now: the page takes the back itself, or closes.
+    [[nodiscard]] BackResult backPrediction() const;
+    // The last prediction the host's listener got, so that it hears only of changes.
+    std::optional<BackResult> reportedBack;
+
     // The page is active while the host shows it and the app is in the foreground; an
     // inactive page stops its animations and timers (see Activity).
     void setHostVisible(bool visible);
@@ -59,6 +71,7 @@ private:
     QPointer<QQuickItem> m_pageItem;
     OverlayLayer *m_overlay;
     bool m_disposed = false;
+    bool m_closeAsked = false;
     Activity *m_activity;
 };
 

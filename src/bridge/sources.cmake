@@ -8,4 +8,5 @@ plivet_part(SOURCES
     Lifecycle.cpp
     SavedState.h SavedState.cpp
     ViewScroll.h ViewScroll.cpp
-    HostCalls.cpp)
+    HostCalls.cpp
+    QtHostBridgeAdapter.h QtHostBridgeAdapter.cpp QtHostCalls.cpp)

@@ -16,12 +16,23 @@ BinaryMessenger &unconnectedMessenger()
     static auto *unconnected = new InProcessMessenger;
     return unconnected->moduleSide();
 }
+
+// The answer to a refused call from another thread: it holds nothing and makes nothing (no
+// object of the module's comes to live on a foreign thread); what is sent to it goes nowhere.
+class RefusedMessenger final : public BinaryMessenger
+{
+public:
+    void send(const QString &, const QByteArray &, ReplyCallback) override {}
+    void setMessageHandler(const QString &, MessageHandler) override {}
+};
 } // namespace
 
 BinaryMessenger &BinaryMessenger::defaultMessenger()
 {
-    if (!onModuleThread("BinaryMessenger::defaultMessenger"))
-        return unconnectedMessenger(); // the neutral answer: a link with nothing on the far side
+    if (!onModuleThread("BinaryMessenger::defaultMessenger")) {
+        static RefusedMessenger refused;
+        return refused;
+    }
     if (g_defaultMessenger)
         return *g_defaultMessenger;
     return unconnectedMessenger();

@@ -3,6 +3,7 @@
 #include "feedback/CommentSuggestPage.h"
 #include "feedback/CommentSuggestPageState.h"
 #include "bridge/Page.h"
+#include "feedback/CommentSuggestSavedState.h"
 #include "common/json/Json.h"
 
 namespace plivet {
@@ -29,6 +30,7 @@ public:
     [[nodiscard]] QUrl source() const override;
 
     void initState(QQuickItem *context) override;
+    void dispose() override;
     // The typed texts (and how far the form is scrolled), while the page lives in this process.
     [[nodiscard]] QByteArray saveState() const override;
     void restoreState(const QByteArray &state) override;
@@ -36,7 +38,7 @@ public:
 private:
     CommentSuggestPage m_home;
     feedback::CommentSuggestPageState *m_state;
-    Json m_restored; // what restoreState read, put into the form once it is there
+    std::optional<CommentSuggestSavedState> m_restored; // put into the form once it is there
 };
 
 } // namespace plivet

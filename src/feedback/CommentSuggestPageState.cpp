@@ -56,6 +56,10 @@ void CommentSuggestPageState::confimSuggestInfo()
     const Params &params = m_widget.params;
     config.nativeCookie = params && params->is_object() ? *params : Json::object();
     NetUtil::instance().setConfig(config);
+    // The request itself carries this form's address and Cookie (none when the map has none),
+    // whatever other pages have put into the shared settings.
+    const auto cookie = config.nativeCookie.find("Cookie");
+    m_login = PageLogin{*config.options.baseUrl, cookie == config.nativeCookie.end() ? Json() : *cookie};
 
     // A word still being composed in an input method belongs to what the user typed.
     commitPendingInput(m_context);
@@ -63,9 +67,15 @@ void CommentSuggestPageState::confimSuggestInfo()
     Json body = Json::object();
     body["content"] = toStd(m_suggestionController->text());
     body["phone"] = toStd(m_contactController->text());
-    m_guard.deliver(printingFailure(NetUtil::instance().requestR(Method::post, u"api/v1/suggestion"_qs, std::move(body))),
+    m_guard.deliver(printingFailure(NetUtil::instance().requestR(Method::post, u"api/v1/suggestion"_qs, std::move(body),
+                                                                 m_login.requestOptions())),
                     [this](const BaseRespR<Json> &answer) { _showAnswer(answer); },
                     [this](const std::exception_ptr &) { Toast::show(m_context, u"提交失败"_qs); });
+}
+
+void CommentSuggestPageState::releaseLogin()
+{
+    NetUtil::forgetCookie(m_login.cookie);
 }
 
 void CommentSuggestPageState::_showAnswer(const BaseRespR<Json> &answer)

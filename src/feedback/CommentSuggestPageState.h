@@ -4,6 +4,7 @@
 #include "common/async/AsyncGuard.h"
 #include "common/json/Json.h"
 #include "common/net/BaseRespR.h"
+#include "common/net/PageLogin.h"
 
 #include <QObject>
 #include <QPointer>
@@ -43,6 +44,9 @@ public:
 
     // Sends the form through the shared NetUtil; returns at once, the answer arrives later.
     void confimSuggestInfo();
+    // The page closes: the form's Cookie leaves the shared settings (unless another page
+    // wrote it since).
+    void releaseLogin();
 
 private:
     void _showAnswer(const BaseRespR<Json> &answer);
@@ -51,6 +55,7 @@ private:
     QPointer<QQuickItem> m_context;
     TextInputController *m_suggestionController;
     TextInputController *m_contactController;
+    PageLogin m_login; // of the last submit
     AsyncGuard m_guard;
 };
 

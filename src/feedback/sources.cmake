@@ -1,5 +1,6 @@
 plivet_part(SOURCES
     CommentSuggest.h CommentSuggest.cpp
+    CommentSuggestSavedState.h CommentSuggestSavedState.cpp
     CommentSuggestPage.h
     CommentSuggestPageState.h CommentSuggestPageState.cpp
     TextInputController.h

@@ -69,7 +69,9 @@ private Q_SLOTS:
     }
 
     // Steps: "tap N" taps picture N (cells 0 and 1 are the cameras), "camera" the native
-    // camera, "next" 下一步, "cancel" 取消. In `expected`, "pN" stands for picture N's path.
+    // camera, "next" 下一步, "cancel" 取消, "back" the system back, "wait" until the page asked
+    // to close. In `expected`, "pN" stands for picture N's path. Once the page asked to close,
+    // further taps and backs change nothing: the listener hears once, the first result stands.
     void handsOverTheWholeSelection_data()
     {
         QTest::addColumn<QByteArray>("params");
@@ -89,6 +91,17 @@ private Q_SLOTS:
         QTest::newRow("the camera hands over its photo alone") << QByteArray(R"({"maxCount":9})")
                                                                << QStringList{u"tap 2"_qs, u"camera"_qs}
                                                                << QStringList{u"photo"_qs} << u"photo"_qs;
+        QTest::newRow("下一步, then back, 取消, 下一步: the first close counts")
+            << QByteArray(R"({"maxCount":9})") << QStringList{u"tap 1"_qs, u"next"_qs, u"back"_qs, u"cancel"_qs, u"next"_qs}
+            << QStringList{u"p1"_qs} << u"p1"_qs;
+        QTest::newRow("取消, then 下一步 and back") << QByteArray(R"({"maxCount":9})")
+                                                 << QStringList{u"tap 1"_qs, u"cancel"_qs, u"next"_qs, u"back"_qs}
+                                                 << QStringList{} << u""_qs;
+        QTest::newRow("the system back, then 下一步") << QByteArray(R"({"maxCount":9})")
+                                                   << QStringList{u"tap 1"_qs, u"back"_qs, u"next"_qs} << QStringList{} << u""_qs;
+        QTest::newRow("a camera photo, then 取消 and back") << QByteArray(R"({"maxCount":9})")
+                                                         << QStringList{u"camera"_qs, u"wait"_qs, u"cancel"_qs, u"back"_qs}
+                                                         << QStringList{u"photo"_qs} << u"photo"_qs;
     }
     void handsOverTheWholeSelection()
     {
@@ -121,10 +134,15 @@ private Q_SLOTS:
                 tap(albumCell(page, step.mid(4).toInt() + 2));
             else if (step == u"camera")
                 tap(albumCell(page, 0));
+            else if (step == u"back")
+                QCOMPARE(handleBack(uniqueId), BackResult::WillClose);
+            else if (step == u"wait")
+                QVERIFY(waitUntil([&] { return m_host.events.size() >= 2; }));
             else
                 tap(page->findChild<QQuickItem *>(step == u"next" ? u"albumNext"_qs : u"albumCancel"_qs));
         }
         QVERIFY(waitUntil([&] { return m_host.events.size() >= 2; }));
+        QTest::qWait(50); // a second close would have come by now
         QStringList paths;
         for (const QString &name : std::as_const(expected))
             paths << path(name);
@@ -160,6 +178,7 @@ private Q_SLOTS:
         processEvents();
         QCOMPARE(m_host.events, QStringList{u"selection self 0"_qs});
     }
+
 };
 
 QTEST_MAIN(TestAlbumSelection)

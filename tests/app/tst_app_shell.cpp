@@ -293,11 +293,10 @@ private Q_SLOTS:
         QCOMPARE(OverlayLayer::of(context), container->overlay());
 
         ContainerBridge::closePage(context);
-        Navigator::pop(context, u"/pictures/a.jpg"_qs);
-        QCOMPARE(m_host.closes.size(), 2);
+        Navigator::pop(context, u"/pictures/a.jpg"_qs); // one close per page: the first one stands
+        QCOMPARE(m_host.closes.size(), 1);
         QCOMPARE(m_host.closes[0].first, u"p1"_qs);
         QVERIFY(!m_host.closes[0].second);
-        QCOMPARE(m_host.closes[1].second, std::optional<QString>(u"/pictures/a.jpg"_qs));
         QCOMPARE(disposed, 0);
 
         QPointer<PageContainer> guard(container);
@@ -307,7 +306,7 @@ private Q_SLOTS:
         QCOMPARE(disposed, 1);
         QVERIFY(test::waitUntil([&] { return guard.isNull(); }));
         ContainerBridge::closePage(nullptr); // a page already gone asks nothing of the host
-        QCOMPARE(m_host.closes.size(), 2);
+        QCOMPARE(m_host.closes.size(), 1);
     }
 };
 

@@ -7,10 +7,12 @@
 #include "bridge/Page.h"
 #include "tests/support/ConsoleCapture.h"
 
+#include <plivet/BinaryMessenger.h>
 #include <plivet/Pages.h>
 
 #include <QPointer>
 #include <QQmlEngine>
+#include <QThread>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,6 +23,23 @@ class TestHostCalls : public QObject
     Q_OBJECT
 
 private slots:
+    // First in this process on purpose: a refused call from another thread leaves nothing
+    // behind, so the built-in messenger, made later on the module's thread, still answers.
+    void refusedMessengerCallLeavesNothingBehind()
+    {
+        std::unique_ptr<QThread> thread(QThread::create([] { (void)BinaryMessenger::defaultMessenger(); }));
+        thread->start();
+        QVERIFY(thread->wait(5000));
+        bool answered = false;
+        QByteArray reply = "not yet";
+        BinaryMessenger::defaultMessenger().send(u"nobody_listens"_qs, "hello", [&](const QByteArray &bytes) {
+            answered = true;
+            reply = bytes;
+        });
+        QVERIFY(test::waitUntil([&] { return answered; }, 2000));
+        QVERIFY(reply.isEmpty()); // nobody on the far side
+    }
+
     void unknownRoutesOpenNothing_data()
     {
         QTest::addColumn<QString>("route");
@@ -33,6 +52,7 @@ private slots:
         QFETCH(QString, route);
         test::WindowHost host;
         QCOMPARE(openPage(route, std::make_shared<Json>(Json::object()), u"1"_qs), nullptr);
+        QCOMPARE(lastOpenPageError(), OpenPageError::UnknownRoute);
         QVERIFY(host.window.contentItem()->childItems().isEmpty());
     }
 
@@ -42,11 +62,13 @@ private slots:
         ConsoleCapture console;
         QPointer<QQuickItem> first = openPage(u"comment_suggest"_qs, std::make_shared<Json>(Json::object()), u"7"_qs);
         QVERIFY(first);
+        QCOMPARE(lastOpenPageError(), OpenPageError::None);
         QCOMPARE(first->parentItem(), host.window.contentItem());
         auto *page = first->findChild<Page *>();
         QVERIFY(page);
 
         QCOMPARE(openPage(u"album"_qs, std::make_shared<Json>(Json::object()), u"7"_qs), nullptr);
+        QCOMPARE(lastOpenPageError(), OpenPageError::ContainerStillOpen);
         QVERIFY(console.contains(
             u"openPage: the container id \"7\" is still open; release it before reusing the id"_qs));
         test::processEvents();
@@ -59,6 +81,7 @@ private slots:
         // Once released, the id may be used again.
         QPointer<QQuickItem> second = openPage(u"comment_suggest"_qs, std::make_shared<Json>(Json::object()), u"7"_qs);
         QVERIFY(second);
+        QCOMPARE(lastOpenPageError(), OpenPageError::None);
         releaseContainer(u"7"_qs);
         QVERIFY(test::waitUntil([&] { return second.isNull(); }));
     }

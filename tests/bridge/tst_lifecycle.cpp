@@ -8,6 +8,7 @@
 
 #include "album/page/AlbumModel.h"
 #include "album/page/AlbumPage.h"
+#include "album/page/AlbumSavedState.h"
 #include "app/ErrorPage.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
@@ -26,6 +27,7 @@
 #include <plivet/Pages.h>
 
 #include <QDir>
+#include <QMutex>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QNetworkAccessManager>
@@ -68,6 +70,50 @@ public:
 };
 
 const QString kTakesBack = u"test_takes_back"_qs;
+
+// A page whose restore fails half-way, as a page with a fault in its restore would.
+class FailingRestorePage : public ErrorPage
+{
+public:
+    FailingRestorePage() : ErrorPage(u"restores badly"_qs) {}
+    void restoreState(const QByteArray &) override { throw std::runtime_error("restore went wrong"); }
+};
+
+const QString kFailsRestore = u"test_fails_restore"_qs;
+
+// Saved state in a valid envelope around CBOR bytes that declare more than they hold, or nest
+// deeper than any page's state does.
+QByteArray declaredHugeArray()
+{
+    return QByteArray("\x9b\x10\0\0\0\0\0\0\0", 9); // an array of 2^60 elements
+}
+QByteArray declaredHugeText()
+{
+    return QByteArray("\x7b\x10\0\0\0\0\0\0\0ab", 11);
+}
+QByteArray deeplyNested()
+{
+    return QByteArray(200000, '\x81') + '\xf6'; // 200,000 one-element arrays around a null
+}
+
+// What the module logs through Qt's message handler, with its category.
+struct LoggedMessages
+{
+    static inline QMutex mutex;
+    static inline QStringList lines;
+    static void handler(QtMsgType, const QMessageLogContext &context, const QString &message)
+    {
+        const QMutexLocker lock(&mutex);
+        lines << QString::fromUtf8(context.category) + u' ' + message;
+    }
+    LoggedMessages() { previous = qInstallMessageHandler(&handler); }
+    ~LoggedMessages()
+    {
+        qInstallMessageHandler(previous);
+        lines.clear();
+    }
+    QtMessageHandler previous;
+};
 
 QObject *makeQml(QQuickItem *parent, const QByteArray &qml)
 {
@@ -126,12 +172,16 @@ private Q_SLOTS:
         m_host = std::make_unique<ResultHost>();
         if (!ContainerBridge::instance().hasBuilder(kTakesBack)) {
             ContainerBridge::instance().registerPageBuilders(
-                {{kTakesBack, [](const QString &, const Params &, const QString &) { return std::make_unique<BackTakingPage>(); }}});
+                {{kTakesBack, [](const QString &, const Params &, const QString &) { return std::make_unique<BackTakingPage>(); }},
+                 {kFailsRestore, [](const QString &, const Params &, const QString &) {
+                      return std::make_unique<FailingRestorePage>();
+                  }}});
         }
         setAppActive(true);
     }
     void cleanup()
     {
+        setBackPredictionListener({});
         setAppActive(true);
         for (int id = 1; id <= 20; ++id) // what a failed test left open
             releaseContainer(QString::number(id));
@@ -374,10 +424,21 @@ private Q_SLOTS:
             QTest::addRow("%s: newer format", qPrintable(route)) << route << newer << opening;
             if (route != u"comment_suggest"_qs)
                 QTest::addRow("%s: another route's", qPrintable(route)) << route << feedback << opening;
-            if (route != u"prestige"_qs) // the reputation page keeps nothing
+            if (route != u"prestige"_qs) { // the reputation page keeps nothing
+                const QString unreadable = route + u": the saved state is not readable"_qs;
                 QTest::addRow("%s: damaged inside", qPrintable(route))
-                    << route << SavedState::wrap(route, "\xff\x01garbage") << route + u": the saved state is not readable"_qs;
+                    << route << SavedState::wrap(route, "\xff\x01garbage") << unreadable;
+                QTest::addRow("%s: declares 2^60 elements", qPrintable(route))
+                    << route << SavedState::wrap(route, declaredHugeArray()) << unreadable;
+                QTest::addRow("%s: declares a 2^60-byte text", qPrintable(route))
+                    << route << SavedState::wrap(route, declaredHugeText()) << unreadable;
+                QTest::addRow("%s: nests 200,000 deep", qPrintable(route))
+                    << route << SavedState::wrap(route, deeplyNested()) << unreadable;
+            }
         }
+        QTest::addRow("a restore that fails half-way")
+            << kFailsRestore << SavedState::wrap(kFailsRestore, "x")
+            << u"openPage: the saved state for \"%1\" is not usable (restore went wrong)"_qs.arg(kFailsRestore);
     }
     void unusableSavedStateOpensThePageAsNew()
     {
@@ -385,9 +446,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, saved);
         QFETCH(QString, line);
         ConsoleCapture console;
+        const qsizetype shownBefore = m_host->window.contentItem()->childItems().size();
         QPointer<QQuickItem> item = openPage(route, paramsFrom("{}"), u"restored"_qs, saved);
         QVERIFY(item);
         QCOMPARE(linesStarting(console, line), 1);
+        QCOMPARE(lastOpenPageError(), OpenPageError::None);
+        // The host was shown exactly the container it got back.
+        QCOMPARE(ContainerBridge::instance().container(u"restored"_qs), item.data());
+        QCOMPARE(m_host->window.contentItem()->childItems().size(), shownBefore + 1);
+        QCOMPARE(item->parentItem(), m_host->window.contentItem());
         releaseContainer(u"restored"_qs);
         QVERIFY(waitUntil([&] { return item.isNull(); }));
     }
@@ -437,6 +504,7 @@ private Q_SLOTS:
         QVERIFY(m_host->release(container));
 
         console.clear();
+        const int requestsBefore = server->apiRequestCount();
         QVERIFY(openPage(u"message_home"_qs, params, id, saved));
         PageContainer *again = ContainerBridge::instance().container(id);
         QCOMPARE(rowTitles(again), rows); // at once
@@ -446,6 +514,7 @@ private Q_SLOTS:
             return qAbs(newList->property("contentY").toReal() - newList->property("originY").toReal() - 400) < 1;
         }));
         QTest::qWait(500); // a first frame has come and gone
+        QCOMPARE(server->apiRequestCount(), requestsBefore); // not even started: a slow fetch shows here
         QCOMPARE(linesStarting(console, u"message_home: refreshed"_qs), 0);
         QVERIFY(m_host->release(again));
     }
@@ -517,12 +586,12 @@ private Q_SLOTS:
         thread->start();
         QVERIFY(thread->wait(5000));
         QCOMPARE(opened, nullptr);
-        QCOMPARE(back, BackResult::WillClose);
+        QCOMPARE(back, BackResult::Refused);
         QVERIFY(saved.isEmpty());
         QCOMPARE(console.lines().size(), 9);
         QCOMPARE(console.lines().value(0),
-                 u"openPage: called from another thread than the module's; the call is refused. Post it to the "
-                 "application's thread: QMetaObject::invokeMethod(qApp, [...] { ... }, Qt::QueuedConnection)"_qs);
+                 u"openPage: called from another thread than the module's thread; the call is refused. Post it to the "
+                 "module's thread: QMetaObject::invokeMethod(qApp, [...] { ... }, Qt::QueuedConnection)"_qs);
         QVERIFY(console.lines().value(4).startsWith(u"releaseContainer: called from another thread"_qs));
         processEvents();
         QCOMPARE(ContainerBridge::instance().container(id), container); // still open, still active
@@ -531,6 +600,161 @@ private Q_SLOTS:
         QCOMPARE(ApiSettings::baseAddress(), address);
         QCOMPARE(textScale(), 1.0);
         QCOMPARE(colorScheme(), ColorScheme::Light);
+        QVERIFY(m_host->release(container));
+    }
+
+    // Saved state said nothing about the page it comes back to: a restored album never
+    // selects more than the maxCount it is opened with.
+    void restoredAlbumKeepsToMaxCount_data()
+    {
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<QStringList>("selection");
+        QTest::newRow("fewer allowed") << QByteArray(R"({"maxCount":2})") << QStringList{u"/a"_qs, u"/b"_qs};
+        QTest::newRow("none allowed") << QByteArray(R"({"maxCount":0})") << QStringList{};
+        QTest::newRow("no limit") << QByteArray("{}") << QStringList{u"/a"_qs, u"/b"_qs, u"/c"_qs};
+    }
+    void restoredAlbumKeepsToMaxCount()
+    {
+        QFETCH(QByteArray, params);
+        QFETCH(QStringList, selection);
+        ScriptedMediaHost media;
+        media.answerValue(u"scan_image_picker"_qs, Map{});
+        const QByteArray saved = SavedState::wrap(u"album"_qs, writeAlbumState({{u"/a"_qs, u"/b"_qs, u"/c"_qs}, QString(), 0}));
+        QVERIFY(openPage(u"album"_qs, paramsFrom(params), u"kept"_qs, saved));
+        PageContainer *container = ContainerBridge::instance().container(u"kept"_qs);
+        QCOMPARE(qobject_cast<AlbumPage *>(container->page())->model()->selectedList(), selection);
+        QVERIFY(m_host->release(container));
+    }
+
+    // What savePageState gives for a page with nothing to keep is what its header says: nothing.
+    void pageWithNothingToKeepSavesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("params");
+        QTest::newRow("reputations") << QByteArray(R"({"cookie":"k","userId":7})");
+        QTest::newRow("error page") << QByteArray("none");
+    }
+    void pageWithNothingToKeepSavesNothing()
+    {
+        QFETCH(QByteArray, params);
+        PageContainer *container = m_host->open(u"prestige"_qs, paramsFrom(params));
+        QVERIFY(container);
+        QCOMPARE(savePageState(container->uniqueId()), QByteArray());
+        QVERIFY(m_host->release(container));
+    }
+
+    // One close per page: once it asked, further backs and taps of its back control send
+    // nothing more, and the first result stands.
+    void aPageAsksToCloseOnce_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<QString>("backControl");
+        QTest::newRow("album") << u"album"_qs << QByteArray("{}") << u"albumCancel"_qs;
+        QTest::newRow("feedback form") << u"comment_suggest"_qs << QByteArray("{}") << u"navBack"_qs;
+        QTest::newRow("reputations") << u"prestige"_qs << QByteArray(R"({"cookie":"k","userId":7})") << u"backButton"_qs;
+        QTest::newRow("message list") << u"message_home"_qs << QByteArray("none") << QString();
+    }
+    void aPageAsksToCloseOnce()
+    {
+        QFETCH(QString, route);
+        QFETCH(QByteArray, params);
+        QFETCH(QString, backControl);
+        PageContainer *container = m_host->open(route, paramsFrom(params));
+        QVERIFY(container);
+        QTest::qWait(300);
+        const QString id = container->uniqueId();
+        QQuickItem *control = backControl.isEmpty() ? nullptr : named(container, backControl);
+        if (control)
+            m_host->tap(control);
+        else
+            QCOMPARE(handleBack(id), BackResult::WillClose);
+        processEvents();
+        QCOMPARE(m_host->closes, QStringList{id});
+        QCOMPARE(handleBack(id), BackResult::WillClose);
+        QCOMPARE(predictBack(id), BackResult::WillClose);
+        if (control)
+            m_host->tap(control);
+        processEvents();
+        QCOMPARE(m_host->closes, QStringList{id});
+        QCOMPARE(m_host->results.size(), 1);
+        QVERIFY(m_host->release(container));
+    }
+
+    // The back can be asked in advance: the album takes it itself while its preview is open,
+    // and the host hears of every change, and of the page once as it shows.
+    void backIsPredictedAndFollowed()
+    {
+        QTemporaryDir dir;
+        QStringList files;
+        for (int i = 0; i < 2; ++i) {
+            files << dir.filePath(u"p%1.png"_qs.arg(i));
+            QVERIFY(QImage(20, 20, QImage::Format_RGB32).save(files.last()));
+        }
+        ScriptedMediaHost media;
+        media.answerValue(u"scan_image_picker"_qs,
+                          Map{{ChannelValue(u"IsVessikAlbumAllImages"_qs), List{picture(files[0], files[0]), picture(files[1], files[1])}}});
+        QStringList heard;
+        setBackPredictionListener([&](const QString &uniqueId, BackResult predicted) {
+            heard << uniqueId + u' ' + (predicted == BackResult::Handled ? u"Handled"_qs : u"WillClose"_qs);
+        });
+        PageContainer *container = m_host->open(u"album"_qs, paramsFrom(R"({"needCamera":false})"));
+        QVERIFY(container);
+        const QString id = container->uniqueId();
+        QCOMPARE(heard, QStringList{id + u" WillClose"_qs});
+        QCOMPARE(predictBack(id), BackResult::WillClose);
+        auto *page = qobject_cast<AlbumPage *>(container->page());
+        QVERIFY(waitUntil([&] { return page->state()->grid()->rowCount() == 2; }));
+
+        page->state()->previewCell(1);
+        QVERIFY(page->state()->preview()->isOpen());
+        QCOMPARE(predictBack(id), BackResult::Handled);
+        QCOMPARE(heard, (QStringList{id + u" WillClose"_qs, id + u" Handled"_qs}));
+        QCOMPARE(handleBack(id), BackResult::Handled);
+        QCOMPARE(predictBack(id), BackResult::WillClose);
+        QCOMPARE(heard, (QStringList{id + u" WillClose"_qs, id + u" Handled"_qs, id + u" WillClose"_qs}));
+        QVERIFY(m_host->closes.isEmpty());
+
+        QCOMPARE(predictBack(u"never-opened"_qs), BackResult::NoSuchPage);
+        setBackPredictionListener({});
+        page->state()->previewCell(0);
+        QCOMPARE(heard.size(), 3);
+        QVERIFY(m_host->release(container));
+    }
+
+    // The calls of this release refuse another thread as every public call does, and their
+    // refusals reach Qt's message handler in the module's category.
+    void newCallsRefuseAnotherThreadVisibly()
+    {
+        PageContainer *container = m_host->open(u"comment_suggest"_qs, paramsFrom("{}"));
+        QVERIFY(container);
+        const QString id = container->uniqueId();
+        QCOMPARE(openPage(u"no-such-route"_qs, paramsFrom("{}"), u"other"_qs), nullptr);
+        QCOMPARE(lastOpenPageError(), OpenPageError::UnknownRoute);
+        LoggedMessages logged;
+        BackResult predicted = BackResult::Handled;
+        OpenPageError openError = OpenPageError::None;
+        bool listenerCalled = false;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            predicted = predictBack(id);
+            (void)openPage(u"comment_suggest"_qs, paramsFrom("{}"), u"other"_qs);
+            openError = lastOpenPageError();
+            setBackPredictionListener([&](const QString &, BackResult) { listenerCalled = true; });
+        }));
+        thread->start();
+        QVERIFY(thread->wait(5000));
+        QCOMPARE(predicted, BackResult::Refused);
+        QCOMPARE(openError, OpenPageError::WrongThread);
+        QCOMPARE(lastOpenPageError(), OpenPageError::UnknownRoute); // each thread has its own
+        {
+            const QMutexLocker lock(&LoggedMessages::mutex);
+            QCOMPARE(LoggedMessages::lines.size(), 3);
+            QVERIFY(LoggedMessages::lines.value(0).startsWith(
+                u"plivet predictBack: called from another thread than the module's thread; the call is refused."_qs));
+        }
+        PageContainer *second = m_host->open(u"comment_suggest"_qs, paramsFrom("{}"));
+        QVERIFY(second);
+        QVERIFY(!listenerCalled);
+        QVERIFY(m_host->release(second));
         QVERIFY(m_host->release(container));
     }
 };

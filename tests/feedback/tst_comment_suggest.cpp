@@ -340,9 +340,10 @@ private Q_SLOTS:
         QVERIFY(openForm(paramsFrom(R"({"Cookie":"sid=1"})")));
         m_host->tap(m_form.submit);
         m_host->tap(m_form.submit);
-        QVERIFY(waitUntil([&] { return m_host->closes.size() == 2; }));
+        QVERIFY(waitUntil([&] { return m_form.toasts().size() == 2; }));
         QCOMPARE(m_server->requests().size(), 2);
         QCOMPARE(m_form.toasts(), (QStringList{u"提交成功"_qs, u"提交成功"_qs}));
+        QCOMPARE(m_host->closes.size(), 1); // one close per page, however many answers come
     }
 
     void backClosesWithoutSending()

@@ -443,6 +443,36 @@ private Q_SLOTS:
         QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, kMessages));
     }
 
+    // A refresh that starts while a load-more is out and fails before the load lands: the
+    // loaded rows stay and the page counter follows them, so the next pull-up asks for the
+    // page after them rather than the loaded page again.
+    void counterFollowsALoadThatLandsAfterAFailedRefresh()
+    {
+        test::ScriptedServer front;
+        serveSamples(front);
+        QVERIFY(m_screen.open(*m_host, paramsAt(front.address())) && m_screen.waitForReports(2));
+        front.enqueue({.held = true}); // the load's page 2
+        m_screen.reports.clear();
+        m_screen.pullUp();
+        QVERIFY(waitUntil([&] { return front.heldCount() == 1; }));
+        front.enqueue({.status = 500}); // the refresh's newest notifications
+        // The control lets no pull-down through while its footer loads; the state still
+        // starts the refresh that the control asks for.
+        Q_EMIT m_screen.controller()->refreshRequested();
+        QVERIFY(waitUntil([&] { return m_screen.reports.contains({Report::RefreshFailed, kNewest + 20}); }));
+        QCOMPARE(m_screen.state->page(), 1);
+
+        front.releaseHeld();
+        QVERIFY(waitUntil([&] { return m_screen.reports.contains({Report::LoadComplete, kNewest + 40}); }));
+        QCOMPARE(m_screen.state->page(), 2);
+        QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 40));
+
+        QVERIFY(waitUntil([&] { return m_screen.settled(); }));
+        m_screen.pullUp();
+        QVERIFY(waitUntil([&] { return askedPages(front).size() == 3; }));
+        QCOMPARE(askedPages(front), (QList<int>{1, 2, 3}));
+    }
+
     // The first refresh's page 1 lands while the second refresh still waits for its newest
     // notifications: the header keeps turning, so no pull-up starts, and the second refresh
     // asks for page 1 when its turn comes.

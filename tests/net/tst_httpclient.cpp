@@ -1,8 +1,10 @@
+#include "tests/net/RawAnswerServer.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TaskOutcome.h"
 #include "common/net/HttpClient.h"
 #include "tests/support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QTest>
 #include <QTimer>
@@ -11,6 +13,7 @@ using namespace plivet;
 using namespace std::chrono_literals;
 using test::finish;
 using test::ScriptedReply;
+using test::RawAnswerServer;
 using test::ScriptedServer;
 
 namespace {
@@ -195,6 +198,119 @@ private Q_SLOTS:
         }
     }
 
+    // The Cookie and every other header of the request go along on a followed redirect, so
+    // one is followed only within the origin of the request: another port or scheme ends the
+    // exchange with a failure that names the target's origin, and nothing arrives there.
+    void redirectsStayWithinTheOrigin_data()
+    {
+        QTest::addColumn<QString>("target"); // "%1": the first server's address, "%2": the other's port
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("same origin") << u"%1/moved"_qs << true;
+        QTest::newRow("another port") << u"http://127.0.0.1:%2/moved"_qs << false;
+        QTest::newRow("another scheme") << u"https://127.0.0.1:%2/moved"_qs << false;
+        QTest::newRow("another host name") << u"http://localhost:%2/moved"_qs << false;
+    }
+    void redirectsStayWithinTheOrigin()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, followed);
+        ScriptedServer server;
+        ScriptedServer other;
+        other.setDefaultReply(answer(200, "elsewhere"));
+        const QString location = QString(target).replace(u"%1"_qs, server.address()).replace(u"%2"_qs, QString::number(other.port()));
+        server.enqueue(answer(307, {}, {{"Location", location.toUtf8()}}));
+        server.enqueue(answer(200, "here"));
+        auto options = optionsFor(server.baseUrl());
+        options->headers = Json{{"Cookie", "sid=secret"}, {"X-Host-Token", "t"}};
+        HttpClient client(options);
+
+        const auto outcome = finish(client.get(u"old"_qs), 10000);
+
+        QTest::qWait(50); // anything sent to the other origin would have arrived by now
+        QVERIFY(other.requests().isEmpty());
+        if (followed) {
+            QVERIFY(outcome.value);
+            QCOMPARE(outcome.value->text(), u"here"_qs);
+            QCOMPARE(server.requests().size(), 2);
+            QCOMPARE(server.requests().at(1).header("Cookie"), QByteArray("sid=secret"));
+            return;
+        }
+        const auto error = outcome.errorAs<ClientError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), ClientErrorKind::response);
+        const QString origin = QUrl(location).adjusted(QUrl::RemovePath).toString();
+        QCOMPARE(error->message(), u"a redirect to another origin (%1) is not followed"_qs.arg(origin));
+        QCOMPARE(server.requests().size(), 1);
+    }
+
+    // An answer larger than the limit fails as soon as that is known: a declared length at
+    // once, a body without one at the chunk that crosses it; the server is left with the rest
+    // of its body unsent. An answer of exactly the limit passes whole.
+    void answersAreBoundedInSize_data()
+    {
+        constexpr qint64 MiB = 1024 * 1024;
+        QTest::addColumn<qint64>("declared"); // -1: none
+        QTest::addColumn<qint64>("bodyBytes");
+        QTest::addColumn<qint64>("limit"); // -1: the client's default
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("declared above the limit") << qint64(1) << 0LL << 1 * MiB << false;
+        QTest::newRow("declared 1 GiB, default limit") << 1024 * MiB << 16 * 1024LL << -1LL << false;
+        QTest::newRow("undeclared, growing past the limit") << -1LL << 256 * MiB << 1 * MiB << false;
+        QTest::newRow("undeclared, growing past the default") << -1LL << 256 * MiB << -1LL << false;
+        QTest::newRow("exactly the limit") << 1 * MiB << 1 * MiB << 1 * MiB << true;
+    }
+    void answersAreBoundedInSize()
+    {
+        QFETCH(qint64, declared);
+        QFETCH(qint64, bodyBytes);
+        QFETCH(qint64, limit);
+        QFETCH(bool, accepted);
+        if (declared == 1) // a row of its own: one byte more than the limit
+            declared = limit + 1;
+        RawAnswerServer server({.declaredLength = declared, .bodyBytes = bodyBytes});
+        HttpClient client(optionsFor(server.baseUrl()));
+        HttpOptions perRequest;
+        if (limit > 0)
+            perRequest.maxAnswerBytes = limit;
+        const qint64 effective = limit > 0 ? limit : kDefaultMaxAnswerBytes;
+
+        const auto outcome = finish(client.get(u"big"_qs, Json::object(), perRequest), 20000);
+
+        QVERIFY(outcome.done);
+        if (accepted) {
+            QVERIFY(outcome.value);
+            QCOMPARE(outcome.value->body.size(), std::min(declared, bodyBytes));
+            return;
+        }
+        const auto error = outcome.errorAs<ClientError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), ClientErrorKind::response);
+        QVERIFY2(error->message().startsWith(u"the answer is larger than the limit of %1 bytes"_qs.arg(effective)),
+                 qPrintable(error->message()));
+        QVERIFY2(server.bodyBytesWritten() < effective + 16 * 1024 * 1024, qPrintable(QString::number(server.bodyBytesWritten())));
+    }
+
+    // A server that sends a byte now and then never trips the idle limit; the deadline ends
+    // the exchange all the same, as a receive time-out.
+    void aTricklingAnswerMeetsTheDeadline()
+    {
+        RawAnswerServer server({.declaredLength = 1000, .bodyBytes = 1000, .trickleMs = 50});
+        HttpClient client(optionsFor(server.baseUrl())); // idle limit 3 s
+        HttpOptions perRequest;
+        perRequest.deadline = 700ms;
+        QElapsedTimer clock;
+        clock.start();
+
+        const auto outcome = finish(client.get(u"slow"_qs, Json::object(), perRequest), 20000);
+
+        const auto error = outcome.errorAs<ClientError>();
+        QVERIFY(error);
+        QCOMPARE(error->kind(), ClientErrorKind::receiveTimeout);
+        QCOMPARE(error->message(), u"no complete answer within the deadline of 700 ms"_qs);
+        QVERIFY2(clock.elapsed() < 2900, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(server.bodyBytesWritten() > 0);
+    }
+
     void aCancelledTokenEndsTheRequest_data()
     {
         QTest::addColumn<bool>("beforeSending");
@@ -211,10 +327,18 @@ private Q_SLOTS:
         options->receiveTimeout = 60000ms; // only the token may end it
         HttpClient client(options);
         CancelToken token;
+        // While waiting: cancelled once the server holds the request, however long it took to come.
+        QTimer arrival;
+        connect(&arrival, &QTimer::timeout, this, [&] {
+            if (!server.requests().isEmpty()) {
+                arrival.stop();
+                token.cancel(u"page closed"_qs);
+            }
+        });
         if (beforeSending)
             token.cancel(u"page closed"_qs);
         else
-            QTimer::singleShot(50, [token]() mutable { token.cancel(u"page closed"_qs); });
+            arrival.start(5);
 
         const auto outcome = finish(client.get(u"p"_qs, Json::object(), {}, token));
 

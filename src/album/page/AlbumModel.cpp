@@ -8,6 +8,8 @@
 #include "plugin/VessikPlivetPlugin.h"
 #include "album/repository/AlbumRepository.h"
 
+#include <algorithm>
+
 namespace plivet {
 
 AlbumModel::AlbumModel(std::optional<bool> needCamera, std::optional<qint64> maxCount,
@@ -294,7 +296,8 @@ void AlbumModel::onNext(QQuickItem *context)
 
 void AlbumModel::restoreView(const QStringList &selection, const QString &dirKey)
 {
-    m_selection = AlbumSelection(selection);
+    // Saved state comes back from the host: it never selects more than this page allows.
+    m_selection = AlbumSelection(m_maxCount ? selection.mid(0, qsizetype(std::max<qint64>(*m_maxCount, 0))) : selection);
     m_nowDir = dirKey.isEmpty() ? QString(kAllImagesKey) : dirKey;
     ++m_selectionRevision;
 }

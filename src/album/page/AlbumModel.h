@@ -80,7 +80,7 @@ public:
     void dispose();
     // A page recreated from saved state: the selection and the directory the user had. The
     // scan still runs (the pictures are not part of the saved state); a directory it no
-    // longer finds falls back to all pictures.
+    // longer finds falls back to all pictures. Only the first maxCount picks are kept.
     void restoreView(const QStringList &selection, const QString &dirKey);
 
     [[nodiscard]] std::optional<QString> selectionKey(const ScanImageItem &picture) const;

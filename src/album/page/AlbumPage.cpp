@@ -3,8 +3,8 @@
 #include "album/page/AlbumModel.h"
 #include "bridge/ModuleFiles.h"
 #include "bridge/ViewScroll.h"
-#include "common/console/Console.h"
-#include "common/json/Json.h"
+#include "common/console/Diagnostics.h"
+#include "album/page/AlbumSavedState.h"
 
 namespace plivet {
 
@@ -17,6 +17,7 @@ AlbumPage::AlbumPage(std::optional<bool> needCamera, std::optional<qint64> maxCo
     : m_model(new AlbumModel(needCamera, maxCount, std::move(selectedPath), this))
     , m_state(new AlbumState(m_model, this))
 {
+    connect(m_state->preview(), &AlbumPreview::openChanged, this, &Page::backPredictionChanged);
 }
 
 std::optional<bool> AlbumPage::needCamera() const
@@ -48,34 +49,19 @@ void AlbumPage::initState(QQuickItem *context)
 
 QByteArray AlbumPage::saveState() const
 {
-    Json selection = Json::array();
-    for (const QString &key : m_model->selectedList())
-        selection.push_back(toStd(key));
-    const Json state{{"selection", std::move(selection)},
-                     {"dir", toStd(m_model->nowDir())},
-                     {"scroll", ViewScroll::offsetOf(context(), kGridName)}};
-    const std::vector<std::uint8_t> bytes = Json::to_cbor(state);
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    return writeAlbumState({m_model->selectedList(), m_model->nowDir(), ViewScroll::offsetOf(context(), kGridName)});
 }
 
 void AlbumPage::restoreState(const QByteArray &state)
 {
-    const Json saved = Json::from_cbor(state.constBegin(), state.constEnd(), true, false);
-    const auto selection = saved.is_object() ? saved.find("selection") : saved.end();
-    const auto dir = saved.is_object() ? saved.find("dir") : saved.end();
-    if (saved.is_discarded() || !saved.is_object() || selection == saved.end() || !selection->is_array()
-        || dir == saved.end() || !dir->is_string()) {
-        Console::print(u"album: the saved state is not readable; the page opens as new"_qs);
+    QString why;
+    std::optional<AlbumSavedState> saved = readAlbumState(state, &why);
+    if (!saved) {
+        Diagnostics::warn(lcState(), u"album: the saved state is not readable (%1); the page opens as new"_qs.arg(why));
         return;
     }
-    QStringList keys;
-    for (const Json &key : *selection) {
-        if (key.is_string())
-            keys.append(toQString(key.get<std::string>()));
-    }
-    m_model->restoreView(keys, toQString(dir->get<std::string>()));
-    if (const auto scroll = saved.find("scroll"); scroll != saved.end() && scroll->is_number())
-        m_restoredScroll = scroll->get<double>();
+    m_model->restoreView(saved->selection, saved->dir);
+    m_restoredScroll = saved->scroll;
 }
 
 void AlbumPage::dispose()
@@ -86,6 +72,11 @@ void AlbumPage::dispose()
 bool AlbumPage::handleBack()
 {
     return m_state->closePreview();
+}
+
+bool AlbumPage::takesBack() const
+{
+    return m_state->preview()->isOpen();
 }
 
 } // namespace plivet

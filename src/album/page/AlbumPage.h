@@ -39,6 +39,7 @@ public:
     void restoreState(const QByteArray &state) override;
     // Closes the preview when one is open.
     bool handleBack() override;
+    [[nodiscard]] bool takesBack() const override;
 
 private:
     AlbumModel *m_model;

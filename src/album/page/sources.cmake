@@ -7,6 +7,7 @@ plivet_part(SOURCES
     AlbumPreviewPages.h AlbumPreviewPages.cpp
     AlbumPreview.h AlbumPreview.cpp
     AlbumState.h AlbumState.cpp
+    AlbumSavedState.h AlbumSavedState.cpp
     AlbumPage.h AlbumPage.cpp
     QML
     AlbumPageView.qml AlbumBarWord.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml AlbumPreviewView.qml

@@ -1,7 +1,7 @@
 #include "common/async/Unhandled.h"
 
 #include "common/async/Errors.h"
-#include "common/console/Console.h"
+#include "common/console/Diagnostics.h"
 
 namespace plivet {
 
@@ -20,7 +20,7 @@ QCoro::Task<> awaitReporting(QString what, QCoro::Task<> task)
 
 void reportUnhandled(const QString &what, const std::exception_ptr &error)
 {
-    Console::print(u"UNHANDLED %1: %2"_qs.arg(what, errorText(error)));
+    Diagnostics::warn(lcAsync(), u"UNHANDLED %1: %2"_qs.arg(what, errorText(error)));
 }
 
 QString codeName(const std::source_location &where)

@@ -1,1 +1,1 @@
-plivet_part(SOURCES Console.h ConsoleOutput.h Console.cpp)
+plivet_part(SOURCES Console.h ConsoleOutput.h Console.cpp Diagnostics.h Diagnostics.cpp)

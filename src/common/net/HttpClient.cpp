@@ -1,5 +1,6 @@
 #include "common/net/HttpClient.h"
 
+#include "common/net/AnswerBody.h"
 #include "common/net/ReplyWatchdog.h"
 #include "common/net/RequestUrl.h"
 
@@ -60,7 +61,34 @@ QByteArray encodedBody(const std::optional<Json> &data)
 
 TimeoutLimits limitsOf(const HttpOptions &options)
 {
-    return {*options.connectTimeout, *options.sendTimeout, *options.receiveTimeout};
+    return {*options.connectTimeout, *options.sendTimeout, *options.receiveTimeout, *options.deadline};
+}
+
+// Scheme, host and port: what a browser calls an origin.
+bool sameOrigin(const QUrl &a, const QUrl &b)
+{
+    const auto defaultPort = [](const QUrl &url) { return url.scheme() == u"https"_qs ? 443 : 80; };
+    return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0
+        && a.host().compare(b.host(), Qt::CaseInsensitive) == 0
+        && a.port(defaultPort(a)) == b.port(defaultPort(b));
+}
+
+// The request's headers (the Cookie among them) go along on every redirect that Qt follows,
+// so a redirect is followed only within the first request's origin. Another origin, and so
+// also https to http, ends the exchange with a failure that names the target's origin only.
+void keepRedirectsAtHome(QNetworkReply *reply, ReplyWatchdog *watchdog)
+{
+    const QUrl origin = reply->request().url();
+    QObject::connect(reply, &QNetworkReply::redirected, watchdog, [reply, watchdog, origin](const QUrl &target) {
+        if (sameOrigin(origin, target)) {
+            Q_EMIT reply->redirectAllowed();
+            return;
+        }
+        watchdog->abortWith(ClientErrorKind::response,
+                            u"a redirect to another origin (%1) is not followed"_qs.arg(
+                                target.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment
+                                                | QUrl::RemoveUserInfo).toString()));
+    });
 }
 
 QString cancelledMessage(const CancelToken &token)
@@ -124,8 +152,9 @@ QNetworkReply *HttpClient::send(const HttpRequest &request, const QByteArray &bo
     if (!body.isEmpty() && !hasContentType)
         wire.setHeader(QNetworkRequest::ContentTypeHeader, *request.options.contentType);
 
+    // A followed redirect is checked by keepRedirectsAtHome before it goes out.
     wire.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                      *request.options.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                      *request.options.followRedirects ? QNetworkRequest::UserVerifiedRedirectPolicy
                                                        : QNetworkRequest::ManualRedirectPolicy);
     // Cookies come only from the options and the hooks, never from a cookie jar.
     wire.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
@@ -172,6 +201,9 @@ QCoro::Task<HttpResponse> HttpClient::request(QString path, std::optional<Json> 
     }
 
     auto *watchdog = new ReplyWatchdog(reply, limitsOf(request->options), !body.isEmpty());
+    if (*request->options.followRedirects)
+        keepRedirectsAtHome(reply, watchdog);
+    auto *answer = new AnswerBody(reply, *request->options.maxAnswerBytes, watchdog);
     const int cancelId = cancelToken.addCallback([watchdog = QPointer<ReplyWatchdog>(watchdog)] {
         if (watchdog)
             watchdog->abortWith(ClientErrorKind::cancelled, QString());
@@ -201,7 +233,10 @@ QCoro::Task<HttpResponse> HttpClient::request(QString path, std::optional<Json> 
     response->statusMessage = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
     response->headers = reply->rawHeaderPairs();
     response->request = *request;
-    response->body = reply->readAll();
+    std::optional<QByteArray> taken = answer->take();
+    if (!taken)
+        fail(ClientError(ClientErrorKind::response, AnswerBody::tooLargeMessage(*request->options.maxAnswerBytes), request));
+    response->body = std::move(*taken);
     const QByteArray &bytes = response->body;
 
     if (!request->options.validateStatus(response->statusCode)) {

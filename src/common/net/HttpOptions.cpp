@@ -36,6 +36,8 @@ HttpOptions mergeOptions(const HttpOptions &base, const HttpOptions &over)
     if (over.validateStatus)
         result.validateStatus = over.validateStatus;
     overlay(result.followRedirects, over.followRedirects);
+    overlay(result.maxAnswerBytes, over.maxAnswerBytes);
+    overlay(result.deadline, over.deadline);
     result.headers = mergedMap(base.headers, over.headers);
     result.extra = mergedMap(base.extra, over.extra);
     return result;
@@ -71,6 +73,10 @@ HttpOptions withClientDefaults(HttpOptions options)
         options.validateStatus = isSuccessStatus;
     if (!options.followRedirects)
         options.followRedirects = true;
+    if (!options.maxAnswerBytes)
+        options.maxAnswerBytes = kDefaultMaxAnswerBytes;
+    if (!options.deadline)
+        options.deadline = kDefaultDeadline;
     return options;
 }
 

@@ -3,6 +3,7 @@
 #include <plivet/ApiSettings.h>
 #include "common/net/HttpClient.h"
 #include "common/net/Interceptor.h"
+#include "common/net/PageLogin.h"
 #include "common/console/Console.h"
 
 #include <QList>
@@ -106,12 +107,14 @@ const Interceptor &NetUtil::interceptor()
             if (!addHeadMap || !addHeadMap->is_object())
                 return;
             Console::print(u"请求之前"_qs);
+            // A page's own request carries its own login and nothing of another page's.
+            const bool ownLogin = PageLogin::carriedBy(request);
             Json &headers = request.headers();
             for (auto it = addHeadMap->begin(); it != addHeadMap->end(); ++it) {
                 // An entry without a value never goes on the wire, so it does not count as
                 // a header that is already there.
                 const auto existing = headers.find(it.key());
-                if (existing == headers.end() || existing->is_null())
+                if (!ownLogin && (existing == headers.end() || existing->is_null()))
                     headers[it.key()] = it.value();
                 Console::print(u"HEADDD  "_qs + toQString(it.key())); // names only, never values
             }
@@ -155,10 +158,38 @@ void NetUtil::_mergeNativeCookie(const HttpConfig &config)
 
 HttpOptions NetUtil::_checkOptions(const QString &method, const std::optional<HttpOptions> &options)
 {
-    Q_UNUSED(options);
     HttpOptions checked;
     checked.method = method;
+    if (options) {
+        checked.baseUrl = options->baseUrl;
+        checked.headers = options->headers;
+        checked.extra = options->extra;
+    }
     return checked;
+}
+
+void NetUtil::forgetCookie(const Json &cookie)
+{
+    if (cookie.is_null())
+        return;
+    if (addHeadMap && addHeadMap->is_object()) {
+        if (const auto it = addHeadMap->find("Cookie"); it != addHeadMap->end() && *it == cookie)
+            addHeadMap->erase(it);
+        if (addHeadMap->empty())
+            addHeadMap.reset();
+    }
+    if (_instance && _instance->_options->headers && _instance->_options->headers->is_object()) {
+        Json &headers = *_instance->_options->headers;
+        if (const auto it = headers.find("Cookie"); it != headers.end() && *it == cookie)
+            *it = nullptr;
+    }
+}
+
+void NetUtil::forgetLogins()
+{
+    addHeadMap.reset();
+    if (_instance && _instance->_options->headers && _instance->_options->headers->is_object())
+        _instance->_options->headers->erase("Cookie");
 }
 
 QCoro::Task<HttpResponse> NetUtil::_send(QString method, QString path, std::optional<Json> data,

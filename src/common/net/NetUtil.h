@@ -43,13 +43,21 @@ public:
     void setConfig(const HttpConfig &config);
 
     // Extra headers that the request hook adds to every request lacking a header of that
-    // name. Set by callers, never cleared by the module.
+    // name, except to requests that carry a page's own login (PageLogin). Set by callers.
     static inline std::optional<Json> addHeadMap;
+
+    // A closing page's login leaves the shared settings: the shared Cookie header and
+    // addHeadMap's Cookie are dropped where they still hold `cookie` (one written by another
+    // page since stays).
+    static void forgetCookie(const Json &cookie);
+    // Every login leaves the shared settings: the shared Cookie header and addHeadMap.
+    static void forgetLogins();
 
     // Sends `data` as the JSON body and decodes the envelope of a 200 or 201 answer. Fails
     // with the client's own ClientError, or with a ClientError of kind response for an
     // unreadable answer ("data parsing exception...") or another status ("statusCode: N,
-    // service error"). `options` is accepted and not consulted.
+    // service error"). Of `options` only a page's login (base address, headers, extra; see
+    // PageLogin) is laid over the shared settings.
     template<class T = Json>
     QCoro::Task<BaseRespR<T>> requestR(QString method, QString path, std::optional<Json> data = std::nullopt,
                                        std::optional<HttpOptions> options = std::nullopt, CancelToken cancelToken = {});

@@ -4,6 +4,8 @@
 
 #include <QNetworkReply>
 
+#include <algorithm>
+
 namespace plivet {
 
 using std::chrono::milliseconds;
@@ -41,7 +43,15 @@ ReplyWatchdog::ReplyWatchdog(QNetworkReply *reply, TimeoutLimits limits, bool ha
         m_done = true;
         m_phase = Phase::Done;
         m_timer.stop();
+        m_deadline.stop();
     });
+
+    m_deadline.setSingleShot(true);
+    m_deadline.setTimerType(Qt::PreciseTimer);
+    connect(&m_deadline, &QTimer::timeout, this, &ReplyWatchdog::onDeadline);
+    m_deadlineLeft = m_limits.deadline;
+    if (m_deadlineLeft.count() > 0)
+        m_deadline.start(m_deadlineLeft);
 
     // Waiting for a free connection may last as long as other requests take, so the queue
     // gets the connect and receive limits together (none if either is unlimited).
@@ -60,14 +70,25 @@ void ReplyWatchdog::followAppActivity(bool active)
     if (m_done)
         return;
     if (!active) {
+        if (!m_held && m_deadline.isActive())
+            m_deadlineLeft = milliseconds(std::max(1, m_deadline.remainingTime()));
         m_held = true;
         m_timer.stop();
+        m_deadline.stop();
         return;
     }
     if (!m_held)
         return;
     m_held = false;
     arm(m_armedLimit);
+    if (m_limits.deadline.count() > 0)
+        m_deadline.start(m_deadlineLeft);
+}
+
+void ReplyWatchdog::onDeadline()
+{
+    abortWith(ClientErrorKind::receiveTimeout,
+              u"no complete answer within the deadline of %1 ms"_qs.arg(m_limits.deadline.count()));
 }
 
 void ReplyWatchdog::abortWith(ClientErrorKind kind, const QString &message)
@@ -77,6 +98,7 @@ void ReplyWatchdog::abortWith(ClientErrorKind kind, const QString &message)
     m_done = true;
     m_phase = Phase::Done;
     m_timer.stop();
+    m_deadline.stop();
     m_abortKind = kind;
     m_abortMessage = message;
     // abort() emits finished synchronously; whoever waits on it may delete the reply (and

@@ -19,6 +19,7 @@ struct TimeoutLimits
     std::chrono::milliseconds connect{0}; // 0: no limit
     std::chrono::milliseconds send{0};
     std::chrono::milliseconds receive{0};
+    std::chrono::milliseconds deadline{0}; // the whole exchange, whatever its progress
 };
 
 // Tells a reply's connect, send and receive time-outs apart. QNetworkAccessManager's own
@@ -29,7 +30,9 @@ struct TimeoutLimits
 // The reply's signals arrive queued from the HTTP thread in varying order, so the phase is
 // derived from flags rather than from the last signal. While the app is in the background the
 // timer holds; back in the foreground the phase gets its whole limit again, so a phone that
-// froze the app does not turn the frozen time into a time-out.
+// froze the app does not turn the frozen time into a time-out. The overall deadline counts
+// foreground time only, so that a server trickling a byte now and then cannot hold the
+// reply open for longer than the deadline.
 class ReplyWatchdog : public QObject
 {
     Q_OBJECT
@@ -54,6 +57,7 @@ private:
     void arm(std::chrono::milliseconds limit);
     void onTimeout();
     void followAppActivity(bool active);
+    void onDeadline();
 
     QPointer<QNetworkReply> m_reply;
     TimeoutLimits m_limits;
@@ -68,6 +72,8 @@ private:
     QElapsedTimer m_sinceProgress;
     std::chrono::milliseconds m_armedLimit{0};
     bool m_held = false; // the app is in the background: the timer waits for its return
+    QTimer m_deadline;
+    std::chrono::milliseconds m_deadlineLeft{0}; // foreground time left while held
     std::optional<ClientErrorKind> m_abortKind;
     QString m_abortMessage;
 };

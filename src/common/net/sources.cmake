@@ -7,7 +7,10 @@ plivet_part(SOURCES
     Interceptor.h
     RequestUrl.h RequestUrl.cpp
     ReplyWatchdog.h ReplyWatchdog.cpp
+    AnswerBody.h AnswerBody.cpp
     HttpClient.h HttpClient.cpp
     BaseRespR.h BaseRespR.cpp
     HttpConfig.h HttpMethod.h
+    PageLogin.h PageLogin.cpp
+    Session.cpp
     NetUtil.h NetUtil.cpp)

@@ -2,7 +2,8 @@
 
 #include "bridge/ModuleFiles.h"
 #include "bridge/ViewScroll.h"
-#include "common/console/Console.h"
+#include "common/console/Diagnostics.h"
+#include "message/home/SavedRows.h"
 
 namespace plivet {
 
@@ -33,27 +34,25 @@ void MessageHomePage::initState(QQuickItem *context)
 
 QByteArray MessageHomePage::saveState() const
 {
-    Json state = m_state->savedState();
-    state["scroll"] = ViewScroll::offsetOf(context(), kListName);
-    const std::vector<std::uint8_t> bytes = Json::to_cbor(state);
-    return QByteArray(reinterpret_cast<const char *>(bytes.data()), qsizetype(bytes.size()));
+    return writeMessageHomeState(m_state->savedState(), ViewScroll::offsetOf(context(), kListName));
 }
 
 void MessageHomePage::restoreState(const QByteArray &state)
 {
-    const Json saved = Json::from_cbor(state.constBegin(), state.constEnd(), true, false);
-    if (saved.is_discarded() || !m_state->restoreState(saved)) {
-        Console::print(u"message_home: the saved state is not readable; the page opens as new"_qs);
+    QString why;
+    const std::optional<SavedMessageList> saved = readMessageHomeState(state, &why);
+    if (!saved) {
+        Diagnostics::warn(lcState(), u"message_home: the saved state is not readable (%1); the page opens as new"_qs.arg(why));
         return;
     }
-    const auto scroll = saved.find("scroll");
-    if (scroll != saved.end() && scroll->is_number())
-        m_restoredScroll = scroll->get<double>();
+    m_state->restoreState(*saved);
+    m_restoredScroll = saved->scroll;
 }
 
 void MessageHomePage::dispose()
 {
     m_state->setMounted(false);
+    m_state->releaseLogin();
 }
 
 } // namespace plivet

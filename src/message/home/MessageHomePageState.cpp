@@ -23,7 +23,19 @@ MessageHomePageState::MessageHomePageState(Params params, QObject *parent)
 
 void MessageHomePageState::initState()
 {
-    if (!params || !params->is_object()) {
+    // The page's own requests carry its address and Cookie themselves: the shared settings
+    // are process-wide, and the next page that configures them wins. Without a "host" the
+    // address is the module's (ApiSettings) as it is now; without a "Cookie", none goes.
+    const bool hasMap = params && params->is_object();
+    Json cookie;
+    if (hasMap) {
+        if (const auto given = params->find("Cookie"); given != params->end())
+            cookie = *given;
+    }
+    _login = PageLogin::atModuleAddress(std::move(cookie));
+    _requestOptions = _login.requestOptions();
+
+    if (!hasMap) {
         Console::print(u"message_home: no parameter map, HTTP settings left as they are"_qs);
         return;
     }
@@ -37,17 +49,17 @@ void MessageHomePageState::initState()
     HttpConfig config;
     config.options = NetUtil::getDefOptions();
     Console::print(u"----22222222222222-----"_qs);
-    const auto cookie = params->find("Cookie");
-    config.nativeCookie = Json{{"Cookie", cookie == params->end() ? Json() : *cookie}};
+    config.nativeCookie = Json{{"Cookie", _login.cookie}};
     config.options.baseUrl = toQString(host->get<std::string>()) + u'/';
     Console::print(u"----33333333333----"_qs);
-    // The page's own requests carry its address and Cookie themselves: the shared settings
-    // below are process-wide, and the next page that configures them wins.
-    HttpOptions own;
-    own.baseUrl = config.options.baseUrl;
-    own.headers = config.nativeCookie;
-    _requestOptions = std::move(own);
+    _login.baseUrl = *config.options.baseUrl;
+    _requestOptions = _login.requestOptions();
     NetUtil::instance().setConfig(config);
+}
+
+void MessageHomePageState::releaseLogin()
+{
+    NetUtil::forgetCookie(_login.cookie);
 }
 
 Json MessageHomePageState::savedState() const
@@ -55,26 +67,17 @@ Json MessageHomePageState::savedState() const
     return Json{{"rows", savedRowsOf(_dataList)}, {"page", _shownPage}, {"hasMore", _hasMore}};
 }
 
-bool MessageHomePageState::restoreState(const Json &state)
+void MessageHomePageState::restoreState(const SavedMessageList &state)
 {
-    if (!state.is_object())
-        return false;
-    const auto rows = state.find("rows");
-    const auto page = state.find("page");
-    const auto hasMore = state.find("hasMore");
-    if (rows == state.end() || !rows->is_array() || page == state.end() || !page->is_number_integer()
-        || hasMore == state.end() || !hasMore->is_boolean())
-        return false;
-    _dataList = rowsFromSaved(*rows);
-    _shownPage = int(std::clamp<qint64>(page->get<qint64>(), 1, 1 << 20));
-    _hasMore = hasMore->get<bool>();
+    _dataList = state.rows;
+    _shownPage = int(state.page);
+    _hasMore = state.hasMore;
     _setPage(_shownPage);
     _rows->setItems(_dataList);
     _pullController->setRefreshOnFirstShow(false); // the rows are here already
     if (!_hasMore)
         _pullController->loadNoData();
     Console::print(u"message_home: restored page=%1 rows=%2"_qs.arg(_page).arg(_dataList.size()));
-    return true;
 }
 
 QCoro::Task<> MessageHomePageState::_onRefresh()
@@ -173,6 +176,10 @@ QCoro::Task<> MessageHomePageState::_onLoading()
         _dataList.append(fetched.list);
         _hasMore = fetched.hasMore;
         _shownPage = asked;
+        // A refresh that started after this load and has failed meanwhile set the counter
+        // back to the pages shown then; it follows these rows. One still out keeps it.
+        if (!_refreshing)
+            _setPage(_shownPage);
         _rows->appendItems(fetched.list);
         Console::print(u"message_home: loaded page=%1 rows=%2"_qs.arg(asked).arg(_dataList.size()));
         const QString added = u"新增 %1 条"_qs.arg(fetched.list.size());

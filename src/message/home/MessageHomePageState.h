@@ -3,9 +3,11 @@
 #include "message/model/ListItem.h"
 #include "message/model/MessageApiImpl.h"
 #include "message/home/MessageListModel.h"
+#include "message/home/SavedRows.h"
 #include "common/async/AsyncGuard.h"
 #include "common/json/Json.h"
 #include "common/net/HttpOptions.h"
+#include "common/net/PageLogin.h"
 #include "common/ui/RefreshController.h"
 
 #include <QList>
@@ -36,8 +38,9 @@ namespace plivet::message {
 // whose rows a refresh has replaced in the meantime drops its page. Every fetch names the page
 // it asks for, so no flow reads a counter that another one has moved.
 //
-// The message fetches carry the page's own base address and Cookie per request: the shared
-// settings that the set-up writes are process-wide, and another page may overwrite them.
+// The message fetches carry the page's own base address and Cookie per request (PageLogin):
+// the shared settings that the set-up writes are process-wide, and another page may overwrite
+// them. Closing the page takes its Cookie out of the shared settings again.
 class MessageHomePageState : public QObject
 {
     Q_OBJECT
@@ -59,6 +62,8 @@ public:
     // The set-up: configures the shared NetUtil from the map's "Cookie" and "host", and keeps
     // both for the page's own requests. Runs once, before the page is first drawn.
     void initState();
+    // The page closes: its Cookie leaves the shared settings (unless another page wrote it since).
+    void releaseLogin();
 
     // Whether the page is on screen; results that arrive while it is not are dropped.
     void setMounted(bool mounted) { _mounted = mounted; }
@@ -69,8 +74,8 @@ public:
     // What the user sees, for a page recreated in this process: the rows and how far they
     // were paged. A restored state shows those rows at once instead of fetching on first show.
     [[nodiscard]] Json savedState() const;
-    // False (and nothing changed) when `state` is not such a map.
-    bool restoreState(const Json &state);
+    void restoreState(const SavedMessageList &state);
+
     [[nodiscard]] RefreshController *pullController() const { return _pullController; }
     [[nodiscard]] MessageListModel *rows() const { return _rows; }
     // The number of the message page last asked for: 1 after a refresh, one more per load.
@@ -120,7 +125,8 @@ private:
     int _page = 1;
     RefreshController *_pullController;
     MessageListModel *_rows;
-    std::optional<HttpOptions> _requestOptions; // none: the shared settings alone
+    PageLogin _login;
+    std::optional<HttpOptions> _requestOptions; // _login's, laid over the shared settings
     int _shownPage = 1;       // the last message page whose rows are on screen
     bool _hasMore = true;     // whether the rows on screen have a further page
     quint64 _refreshes = 0;   // refreshes started; the newest one's number

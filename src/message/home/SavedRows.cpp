@@ -3,6 +3,10 @@
 #include "message/home/MessageEntries.h"
 #include "message/home/MessageItem.h"
 #include "message/home/MessageNotificationItem.h"
+#include "common/json/BoundedCbor.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace plivet {
 
@@ -44,6 +48,38 @@ QList<ListItemPtr> rowsFromSaved(const Json &saved)
     for (const Json &entry : saved)
         rows.append(messageEntryOf(entry));
     return rows;
+}
+
+QByteArray writeMessageHomeState(Json list, double scroll)
+{
+    list["scroll"] = scroll;
+    return writeCbor(list);
+}
+
+std::optional<SavedMessageList> readMessageHomeState(QByteArrayView bytes, QString *why)
+{
+    const std::optional<Json> state = readCbor(bytes, why);
+    if (!state)
+        return std::nullopt;
+    const auto rows = state->is_object() ? state->find("rows") : state->end();
+    const auto page = state->is_object() ? state->find("page") : state->end();
+    const auto hasMore = state->is_object() ? state->find("hasMore") : state->end();
+    if (!state->is_object() || rows == state->end() || !rows->is_array() || page == state->end()
+        || !page->is_number_integer() || hasMore == state->end() || !hasMore->is_boolean()) {
+        *why = u"not the message list's map"_qs;
+        return std::nullopt;
+    }
+    SavedMessageList saved;
+    saved.rows = rowsFromSaved(*rows);
+    // A page number above the signed range reads as the top of the range, not as a negative one.
+    saved.page = page->is_number_unsigned() ? qint64(std::min<std::uint64_t>(page->get<std::uint64_t>(), 1u << 20))
+                                            : page->get<qint64>();
+    saved.page = std::clamp<qint64>(saved.page, 1, 1 << 20);
+    saved.hasMore = hasMore->get<bool>();
+    if (const auto scroll = state->find("scroll"); scroll != state->end() && scroll->is_number()
+                                                   && std::isfinite(scroll->get<double>()))
+        saved.scroll = scroll->get<double>();
+    return saved;
 }
 
 } // namespace plivet

@@ -2,6 +2,7 @@
 
 #include "common/console/Console.h"
 #include "common/net/NetUtil.h"
+#include "common/net/PageLogin.h"
 #include "common/toast/Toast.h"
 #include "prestige/service/PrestigeRepository.h"
 
@@ -28,10 +29,13 @@ void ReputationsModel::init(QQuickItem *context)
     Json headers = Json::object();
     headers["Cookie"] = toStd(*m_cookie);
     NetUtil::addHeadMap = std::move(headers);
+    // The request itself carries this page's address and Cookie, whatever the shared
+    // settings hold from other pages.
+    const PageLogin login = PageLogin::atModuleAddress(toStd(*m_cookie));
 
     // Nothing is delivered once the model is disposed or gone (it goes with its page,
     // possibly while the request is still in flight).
-    prestige::PrestigeRepository::getInstance().getReputations(*m_userId).listen(
+    prestige::PrestigeRepository::getInstance().getReputations(*m_userId, login.requestOptions()).listen(
         m_guard.wrap([this](std::optional<prestige::PrestigeEntity> entity) { onAnswer(std::move(entity)); }),
         m_guard.wrap([this](const std::exception_ptr &error) { onFailure(error); }));
 }
@@ -53,6 +57,8 @@ void ReputationsModel::onFailure(const std::exception_ptr &error)
 
 void ReputationsModel::dispose()
 {
+    if (m_cookie)
+        NetUtil::forgetCookie(toStd(*m_cookie));
     m_guard.close();
     prestigeLive.dispost();
 }

@@ -12,9 +12,9 @@ PrestigeRepository &PrestigeRepository::getInstance()
     return *_userRepository;
 }
 
-ReputationStream PrestigeRepository::getReputations(qint64 userId) const
+ReputationStream PrestigeRepository::getReputations(qint64 userId, std::optional<HttpOptions> options) const
 {
-    return _remote->getReputations(userId).map([](std::optional<PrestigeEntity> entity) { return entity; });
+    return _remote->getReputations(userId, std::move(options)).map([](std::optional<PrestigeEntity> entity) { return entity; });
 }
 
 } // namespace plivet::prestige

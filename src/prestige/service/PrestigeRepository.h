@@ -15,7 +15,8 @@ public:
     PrestigeRepository(const PrestigeRepository &) = delete;
     PrestigeRepository &operator=(const PrestigeRepository &) = delete;
 
-    [[nodiscard]] ReputationStream getReputations(qint64 userId) const;
+    // `options` are laid over the shared settings for this request (the page's own login).
+    [[nodiscard]] ReputationStream getReputations(qint64 userId, std::optional<HttpOptions> options = std::nullopt) const;
 
     [[nodiscard]] PrestigeRemote *remote() const { return _remote; }
     [[nodiscard]] PresitigeLocal *local() const { return _local; }

@@ -7,18 +7,26 @@
 
 namespace plivet {
 
-DiskCacheNetworkFactory::DiskCacheNetworkFactory(QString cacheDirectory) : m_cacheDirectory(std::move(cacheDirectory))
+DiskCacheNetworkFactory::DiskCacheNetworkFactory(QString cacheDirectory, PictureLimits limits)
+    : m_cacheDirectory(std::move(cacheDirectory)), m_limits(limits)
 {
 }
 
 QNetworkAccessManager *DiskCacheNetworkFactory::create(QObject *parent)
 {
-    auto *manager = new QNetworkAccessManager(parent);
+    auto *manager = new BoundedPictureAccess(m_limits, parent);
     auto *cache = new QNetworkDiskCache(manager);
     cache->setCacheDirectory(m_cacheDirectory);
     cache->setMaximumCacheSize(kMaxCacheBytes);
     manager->setCache(cache); // the manager takes the cache over
     return manager;
+}
+
+void DiskCacheNetworkFactory::clearCache() const
+{
+    QNetworkDiskCache cache;
+    cache.setCacheDirectory(m_cacheDirectory);
+    cache.clear();
 }
 
 QString DiskCacheNetworkFactory::defaultCacheDirectory()

@@ -1,1 +1,1 @@
-plivet_part(SOURCES DiskCacheNetworkFactory.h DiskCacheNetworkFactory.cpp)
+plivet_part(SOURCES DiskCacheNetworkFactory.h DiskCacheNetworkFactory.cpp PictureLimits.h PictureLimits.cpp)

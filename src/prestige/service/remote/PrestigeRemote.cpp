@@ -9,9 +9,9 @@ PrestigeRemote &PrestigeRemote::getInstance()
     return *_userRemote;
 }
 
-ReputationStream PrestigeRemote::getReputations(qint64 userId) const
+ReputationStream PrestigeRemote::getReputations(qint64 userId, std::optional<HttpOptions> options) const
 {
-    return PrestigeApiImpl::instance().getReputations(userId);
+    return PrestigeApiImpl::instance().getReputations(userId, std::move(options));
 }
 
 } // namespace plivet::prestige

@@ -13,7 +13,7 @@ public:
     PrestigeRemote(const PrestigeRemote &) = delete;
     PrestigeRemote &operator=(const PrestigeRemote &) = delete;
 
-    [[nodiscard]] ReputationStream getReputations(qint64 userId) const;
+    [[nodiscard]] ReputationStream getReputations(qint64 userId, std::optional<HttpOptions> options = std::nullopt) const;
 
 private:
     PrestigeRemote() = default;

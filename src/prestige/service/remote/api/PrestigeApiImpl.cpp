@@ -12,11 +12,11 @@ PrestigeApiImpl &PrestigeApiImpl::_sharedInstance()
     return *_instance;
 }
 
-ReputationStream PrestigeApiImpl::getReputations(qint64 userId) const
+ReputationStream PrestigeApiImpl::getReputations(qint64 userId, std::optional<HttpOptions> options) const
 {
     Json query = Json::object();
     query["user_id"] = userId;
-    return oneShot(NetUtil::instance().get(u"api/v1/reputations"_qs, std::move(query)))
+    return oneShot(NetUtil::instance().get(u"api/v1/reputations"_qs, std::move(query), std::move(options)))
         .map([](HttpResponse response) { return entityOf(response); });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/async/Stream.h"
+#include "common/net/HttpOptions.h"
 #include "prestige/entity/PrestigeEntity.h"
 
 #include <optional>
@@ -25,8 +26,9 @@ public:
     PrestigeApiImpl(const PrestigeApiImpl &) = delete;
     PrestigeApiImpl &operator=(const PrestigeApiImpl &) = delete;
 
-    // GET api/v1/reputations?user_id=<userId>. The request is on its way when this returns.
-    [[nodiscard]] ReputationStream getReputations(qint64 userId) const;
+    // GET api/v1/reputations?user_id=<userId>, `options` laid over the shared settings. The
+    // request is on its way when this returns.
+    [[nodiscard]] ReputationStream getReputations(qint64 userId, std::optional<HttpOptions> options = std::nullopt) const;
 
 private:
     PrestigeApiImpl() = default;
