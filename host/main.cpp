@@ -77,7 +77,7 @@ int main(int argc, char **argv)
     plivet::setTextScale(options->textScale);
     plivet::setSafeAreaInsets(options->insets);
     DesktopMediaHost media(link.hostSide(), {options->picturesDir.value_or(QString()), options->platformAndroid,
-                                             options->cameraPhoto.value_or(QString()), {}});
+                                             options->cameraPhoto.value_or(QString()), {}, {}, options->photoAccess});
 
     DesktopHost host(options->size, start);
     plivet::setHostBridge(&host);
