@@ -44,7 +44,8 @@ void AlbumGridModel::apply(std::optional<AlbumPictureList> list)
     }
     if (const quint64 selection = m_album->selectionRevision(); selection != m_selectionRevision) {
         m_selectionRevision = selection;
-        changeAll({SelectedRole, ChoiceRole});
+        // The order of choice only shows when the host asked for it.
+        changeAll(numberedChoice() ? QList<int>{SelectedRole, ChoiceRole} : QList<int>{SelectedRole});
     }
     if (const bool full = m_album->isFullSelect(); full != m_full) {
         m_full = full;
