@@ -26,6 +26,8 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
     const QCommandLineOption pictures(u"pictures"_qs, u"Folder the native media half scans."_qs, u"DIR"_qs);
     const QCommandLineOption android(u"platform-android"_qs, u"Behave like an Android host."_qs);
     const QCommandLineOption camera(u"camera-photo"_qs, u"Photo the cameras answer with."_qs, u"FILE"_qs);
+    const QCommandLineOption photoAccess(u"photo-access"_qs, u"The app's access to the pictures: full, limited or denied."_qs,
+                                         u"ACCESS"_qs);
     const QCommandLineOption script(u"script"_qs, u"Driver steps to run (- for standard input)."_qs, u"FILE"_qs);
     const QCommandLineOption dark(u"dark"_qs, u"The system is in dark mode."_qs);
     const QCommandLineOption textScale(u"text-scale"_qs, u"The system's text scale, for example 1.5."_qs, u"SCALE"_qs);
@@ -33,8 +35,8 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
                                     u"TOP,BOTTOM,LEFT,RIGHT"_qs);
     const QCommandLineOption keyboard(u"keyboard-inset"_qs, u"An on-screen keyboard's height in logical pixels."_qs,
                                       u"HEIGHT"_qs);
-    parser.addOptions({route, params, size, apiBase, pictures, android, camera, script, dark, textScale, insets,
-                       keyboard});
+    parser.addOptions({route, params, size, apiBase, pictures, android, camera, photoAccess, script, dark, textScale,
+                       insets, keyboard});
     if (!parser.parse(arguments)) {
         hostLine(u"host: "_qs + parser.errorText());
         return std::nullopt;
@@ -69,6 +71,13 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
     }
     if (parser.isSet(apiBase))
         options.apiBase = parser.value(apiBase);
+    if (parser.isSet(photoAccess)) {
+        options.photoAccess = parser.value(photoAccess);
+        if (!QStringList{u"full"_qs, u"limited"_qs, u"denied"_qs}.contains(options.photoAccess)) {
+            hostLine(u"host: --photo-access must be full, limited or denied"_qs);
+            return std::nullopt;
+        }
+    }
     if (parser.isSet(pictures))
         options.picturesDir = parser.value(pictures);
     options.platformAndroid = parser.isSet(android);

@@ -21,6 +21,7 @@ struct HostOptions
     std::optional<QString> picturesDir;
     bool platformAndroid = false;
     std::optional<QString> cameraPhoto;
+    QString photoAccess = u"full"_qs; // what the media half says of the app's access to pictures
     std::optional<QString> script; // a file, or "-" for standard input
     // The phone's system settings the host passes on.
     bool dark = false;

@@ -78,7 +78,7 @@ int main(int argc, char **argv)
     plivet::setSafeAreaInsets(options->insets);
     plivet::setKeyboardInset(options->keyboardInset);
     DesktopMediaHost media(link.hostSide(), {options->picturesDir.value_or(QString()), options->platformAndroid,
-                                             options->cameraPhoto.value_or(QString()), {}});
+                                             options->cameraPhoto.value_or(QString()), {}, {}, options->photoAccess});
 
     DesktopHost host(options->size, start);
     plivet::setHostBridge(&host);

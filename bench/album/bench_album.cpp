@@ -1,5 +1,7 @@
-// The album grid with 100 and with 100,000 pictures (1,000 folders): from the scan reply to
-// the grid's first frame and the longest the UI thread is busy with one event in between, from
+// The album grid with 100 and with 100,000 pictures (1,000 folders), the native half answering
+// the scan in pages as a phone's should: from the scan request to the grid's first frame and to
+// the whole library in the folder list, and the longest the UI thread is busy with one event in
+// between, from
 // a tap on a picture to the frame that shows its mark, and one fling through the grid; then
 // the resident memory; then the full-screen preview: from opening it far down the list to the
 // frame that shows the picture, and one finger's swipe to the next picture. Pictures are real JPEG files (hard links to a few sources), shown
@@ -13,7 +15,7 @@
 #include "channel/ChannelCodec.h"
 #include "channel/ChannelMessages.h"
 #include "channel/InProcessMessenger.h"
-#include "plugin/ScanImageConversion.h"
+#include "plugin/ScanPageReading.h"
 #include "plugin/VessikPlivetPlugin.h"
 
 #include "bench/support/BenchConsole.h"
@@ -151,30 +153,29 @@ struct PictureLibrary
         return dir.filePath(folderName(i % folders) + u"/IMG_%1.jpg"_qs.arg(i, 6, 10, QChar(u'0')));
     }
 
-    // The "scan_image_picker" reply: all pictures first, then one list per folder.
-    [[nodiscard]] QByteArray reply() const
+    // A page of the paged scan answer: pictures [from, to) with their folders, built when the
+    // module asks for it, as a phone's media query hands out rows.
+    [[nodiscard]] QByteArray page(int from, int to) const
     {
-        const auto writePicture = [&](ChannelWriter &out, int i) {
-            const QString path = file(i);
-            out.write(ChannelValue::Map{{u"path"_qs, path}, {u"size"_qs, std::int64_t(40'000 + i)}, {u"realPath"_qs, path}});
-        };
         ChannelWriter out;
         out.writeByte(0); // a success envelope
         out.writeByte(ChannelWire::Map);
-        out.writeLength(std::uint32_t(folders + 1));
-        out.write(QString(kAllImagesKey));
+        out.writeLength(1);
+        out.write(u"scanPage"_qs);
+        out.writeByte(ChannelWire::Map);
+        out.writeLength(3);
+        out.write(u"scan"_qs);
+        out.write(u"bench"_qs);
+        out.write(u"pictures"_qs);
         out.writeByte(ChannelWire::List);
-        out.writeLength(std::uint32_t(count));
-        for (int i = 0; i < count; ++i)
-            writePicture(out, i);
-        for (int f = 0; f < folders; ++f) {
-            out.write(folderName(f));
-            out.writeByte(ChannelWire::List);
-            out.writeLength(std::uint32_t((count - f + folders - 1) / folders));
-            for (int i = f; i < count; i += folders)
-                writePicture(out, i);
-        }
-        return out.take(); // the run checks them: the grid must show every picture
+        out.writeLength(std::uint32_t(to - from));
+        for (int i = from; i < to; ++i)
+            out.write(ChannelValue::Map{{u"path"_qs, file(i)}, {u"size"_qs, std::int64_t(40'000 + i)}, {u"dir"_qs, folderName(i % folders)}});
+        out.write(u"more"_qs);
+        out.write(ChannelValue(to < count));
+        QByteArray bytes = out.take();
+        bytes.squeeze(); // as a platform channel hands them over: no spare room behind them
+        return bytes;
     }
 };
 
@@ -273,6 +274,8 @@ QQuickItem *cellAt(QQuickItem *grid, int row)
 struct Figures
 {
     double scanToFrame = 0;
+    double scanToLibrary = 0;
+    int pages = 0;
     double scanToFrameCpu = 0;
     double longestBlock = 0;
     double longestBlockWall = 0;
@@ -387,41 +390,65 @@ Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, in
     std::printf("preparing %d pictures in %d folders ...\n", count, folders);
     std::fflush(stdout);
     PictureLibrary library(count, folders);
-    QByteArray replyBytes = library.reply();
 
+    // The native half: the first page waits (so that the loading frame is on screen first);
+    // each later page is built and sent as soon as it is asked for.
     BinaryMessenger::ReplyCallback pendingReply;
+    int firstPageSize = 0;
+    int sent = 0;
     link.hostSide().setMessageHandler(QString::fromLatin1(VessikPlivetPlugin::kChannelName),
-                                      [&](const QByteArray &, BinaryMessenger::ReplyCallback reply) { pendingReply = std::move(reply); });
+                                      [&](const QByteArray &message, BinaryMessenger::ReplyCallback reply) {
+                                          const MethodCall call = decodeMethodCall(message);
+                                          const int size = int(call.arguments.value(u"pageSize")->toInt64());
+                                          if (call.method == u"scan_image_picker") {
+                                              firstPageSize = size;
+                                              pendingReply = std::move(reply);
+                                              return;
+                                          }
+                                          const int to = std::min(count, sent + size);
+                                          reply(library.page(sent, to));
+                                          sent = to;
+                                          ++figures.pages;
+                                      });
 
     PageContainer *container = ContainerBridge::instance().openPage(u"album"_qs, std::make_shared<Json>(Json::parse(R"({"maxCount":9})")), id);
     QQuickItem *grid = container->pageItem()->findChild<QQuickItem *>(u"albumGrid"_qs);
+    AlbumModel *model = qobject_cast<AlbumPage *>(container->page())->model();
     spin(host.window, [&] { return bool(pendingReply); });
     QTest::qWait(300); // the loading frame is on screen
     figures.rssBeforeMb = residentMb();
 
-    // The first frame that shows the grid's cells ends the measure. The software render loop
-    // runs on this thread, so the frame signal arrives right after the frame.
+    // The first frame that shows the grid's cells ends the first measure; the folder list
+    // holding every picture ends the second. The software render loop runs on this thread, so
+    // the frame signal arrives right after the frame.
     QElapsedTimer clock;
     qint64 firstFrame = -1;
     double firstFrameCpu = 0;
     auto frame = QObject::connect(&host.window, &QQuickWindow::frameSwapped, [&] {
-        if (firstFrame < 0 && grid->isVisible() && cellAt(grid, 5) && grid->property("count").toInt() == count + 2) {
+        if (firstFrame < 0 && grid->isVisible() && cellAt(grid, 5)) {
             firstFrame = clock.nsecsElapsed();
             firstFrameCpu = threadCpuMs();
         }
     });
+    const auto wholeLibrary = [&] { return !model->dirList().isEmpty() && model->dirList().first().picCount == count; };
     const double startCpu = threadCpuMs();
     clock.start();
     app.startRecording();
-    pendingReply(replyBytes);
-    replyBytes = QByteArray(); // the native side's copy; the channel holds its own until read
+    // The request as the native half takes it up: it builds the first page and answers.
+    sent = std::min(count, firstPageSize);
+    pendingReply(library.page(0, sent));
+    figures.pages = 1;
     spin(host.window, [&] { return firstFrame >= 0; });
-    app.stopRecording();
     QObject::disconnect(frame);
+    if (firstFrame < 0)
+        qFatal("the grid never showed the first page");
+    spin(host.window, wholeLibrary);
+    figures.scanToLibrary = ms(clock.nsecsElapsed());
+    app.stopRecording();
     figures.longestBlock = app.longestCpuMs();
     figures.longestBlockWall = app.longestWallMs();
     figures.longestBlockWhat = app.longestWhat();
-    if (firstFrame < 0)
+    if (!wholeLibrary() || !spin(host.window, [&] { return grid->property("count").toInt() == count + 2; }))
         qFatal("the grid never showed %d pictures", count);
     figures.scanToFrame = ms(firstFrame);
     figures.scanToFrameCpu = firstFrameCpu - startCpu;
@@ -472,11 +499,11 @@ Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, in
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTest::qWait(100);
 
-    // What the pool thread spends on reading the reply into the scan result (it runs beside
-    // the UI thread, which only waits for its end).
-    replyBytes = library.reply();
+    // What a pool thread spends on reading one later page (it runs beside the UI thread, which
+    // only waits for its end).
+    const QByteArray pageBytes = library.page(0, std::min(count, int(AlbumModel::kLaterPageSize)));
     const double before = threadCpuMs();
-    const ScanImageMap images = readScanReply(replyBytes, 1);
+    [[maybe_unused]] const ScanAnswer page = readScanAnswer(pageBytes, 1);
     figures.readReply = threadCpuMs() - before;
     return figures;
 }
@@ -484,8 +511,9 @@ Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, in
 void print(const char *label, int count, const Figures &f)
 {
     std::printf("%s (%d pictures)\n", label, count);
-    std::printf("  scan reply -> first grid frame: %9.2f ms (UI thread CPU %.2f ms; reading the reply on a pool thread "
-                "takes %.2f ms)\n", f.scanToFrame, f.scanToFrameCpu, f.readReply);
+    std::printf("  scan request -> first grid frame: %9.2f ms (UI thread CPU %.2f ms)\n", f.scanToFrame, f.scanToFrameCpu);
+    std::printf("  scan request -> whole library in the folder list: %.2f ms (%d pages; a pool thread reads a "
+                "page of %d in %.2f ms)\n", f.scanToLibrary, f.pages, int(AlbumModel::kLaterPageSize), f.readReply);
     std::printf("  longest UI-thread block in between: %.2f ms of UI thread CPU (%s); longest wall clock %.2f ms\n",
                 f.longestBlock, f.longestBlockWhat.constData(), f.longestBlockWall);
     std::printf("  tap -> next frame (median of %d): %7.2f ms (UI thread CPU %.2f ms)\n", kTaps, f.tap, f.tapCpu);
@@ -527,11 +555,13 @@ int main(int argc, char **argv)
     const double tapRatio = large.tap / small.tap;
     std::printf("targets at 100,000 pictures against 100 (wall clock; UI thread CPU in brackets: %.2fx, tap %.2fx)\n",
                 large.scanToFrameCpu / small.scanToFrameCpu, large.tapCpu / small.tapCpu);
-    reportAtMost("album scan reply -> first grid frame, 100k / 100", scanRatio, 5, "x");
-    reportAtMost("album longest UI-thread block to first frame, 100k", large.longestBlock, 12, "ms");
-    reportAtMost("album longest UI-thread block to first frame, 100", small.longestBlock, 12, "ms");
+    reportAtMost("album scan request -> first grid frame, 100k / 100", scanRatio, 1.5, "x");
+    std::printf("  album scan request -> whole library in the folder list, 100k: %.0f ms (100: %.0f ms; no target)\n",
+                large.scanToLibrary, small.scanToLibrary);
+    reportAtMost("album longest UI-thread block to whole library, 100k", large.longestBlock, 12, "ms");
+    reportAtMost("album longest UI-thread block to whole library, 100", small.longestBlock, 12, "ms");
     reportAtMost("album tap -> next frame, 100k / 100", tapRatio, 1.5, "x");
-    reportBelow("album resident memory with the grid, 100k", large.rssMb, 110, "MB");
+    reportAtMost("album resident memory with the grid, 100k / 100", large.rssMb / small.rssMb, 1.25, "x");
     std::printf("  preview open UI thread CPU: %.2fx\n", large.previewOpenCpu / small.previewOpenCpu);
     reportAtMost("album preview open -> picture shown, 100k / 100", large.previewOpen / small.previewOpen, 1.5, "x");
     // The budget is the work of a frame; a dropped frame shows as an interval of two.

@@ -11,6 +11,8 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <algorithm>
+
 namespace plivethost {
 
 using namespace plivet;
@@ -37,6 +39,20 @@ QString freshPhotoPath(const QDir &dir, const QString &prefix, const QString &su
     return dir.absoluteFilePath(name);
 }
 
+EventChannel accessChannel(BinaryMessenger &messenger)
+{
+    return EventChannel(QString::fromLatin1(VessikPlivetPlugin::kAccessChannelName), &messenger);
+}
+
+// The argument's page size; 0 when the caller asked for no pages (an older module sends null).
+int pageSizeOf(const ChannelValue &arguments)
+{
+    const ChannelValue *size = arguments.value(QString::fromLatin1(PluginArgument::kPageSize));
+    bool ok = false;
+    const std::int64_t value = size ? size->toInt64(&ok) : 0;
+    return ok && value > 0 ? int(std::min<std::int64_t>(value, 1'000'000)) : 0;
+}
+
 } // namespace
 
 DesktopMediaHost::DesktopMediaHost(BinaryMessenger &messenger, Options options, QObject *parent)
@@ -56,18 +72,30 @@ DesktopMediaHost::DesktopMediaHost(BinaryMessenger &messenger, Options options, 
     });
     eventChannel(m_messenger).setStreamHandler({[this](const ChannelValue &, const EventSink &sink) { m_feed->setSink(sink); },
                                                 [this](const ChannelValue &) { m_feed->setSink(std::nullopt); }});
+    accessChannel(m_messenger).setStreamHandler({[this](const ChannelValue &, const EventSink &sink) {
+                                                     m_accessSink = sink;
+                                                     sink.success(m_options.access);
+                                                 },
+                                                 [this](const ChannelValue &) { m_accessSink.reset(); }});
 }
 
 DesktopMediaHost::~DesktopMediaHost()
 {
     methodChannel(m_messenger).setMethodCallHandler({});
     eventChannel(m_messenger).setStreamHandler({});
+    accessChannel(m_messenger).setStreamHandler({});
 }
 
 void DesktopMediaHost::onCall(const MethodCall &call, const MethodResult &result)
 {
     if (call.method == QLatin1StringView(PluginMethod::kScanImagePicker))
-        scan(result);
+        scan(call.arguments, result);
+    else if (call.method == QLatin1StringView(PluginMethod::kScanImagePage))
+        nextPage(call.arguments, result);
+    else if (call.method == QLatin1StringView(PluginMethod::kShowImageSelection))
+        showImageSelection(result);
+    else if (call.method == QLatin1StringView(PluginMethod::kOpenAppSettings))
+        result.success(); // a desktop has no app settings to open
     else if (call.method == QLatin1StringView(PluginMethod::kNativeCamera))
         takePhoto(u"IMG"_qs, result);
     else if (call.method == QLatin1StringView(PluginMethod::kAiCamera))
@@ -76,17 +104,58 @@ void DesktopMediaHost::onCall(const MethodCall &call, const MethodResult &result
         result.notImplemented();
 }
 
-void DesktopMediaHost::scan(const MethodResult &result)
+void DesktopMediaHost::scan(const ChannelValue &arguments, const MethodResult &result)
 {
+    if (m_options.access == u"denied") {
+        result.error(QString::fromLatin1(PluginArgument::kPermissionDenied), u"The user refused access to the pictures"_qs);
+        return;
+    }
+    const int pageSize = pageSizeOf(arguments);
     auto *watcher = new QFutureWatcher<PictureScan>(this);
-    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, result] {
+    connect(watcher, &QFutureWatcherBase::finished, this, [this, watcher, result, pageSize] {
         watcher->deleteLater();
         PictureScan scan = watcher->result();
+        if (m_options.access == u"limited")
+            scan.keepNewest(m_options.limitedCount);
+        if (pageSize > 0) {
+            result.success(m_pager.start(std::move(scan), pageSize, m_options.androidMode));
+            if (std::optional<PictureScan> finished = m_pager.takeFinished())
+                feedThumbnails(std::move(*finished));
+            return;
+        }
         result.success(scan.toReply(m_options.androidMode));
-        if (m_options.androidMode)
-            m_feed->feed(std::move(scan));
+        feedThumbnails(std::move(scan));
     });
     watcher->setFuture(QtConcurrent::run(scanPictureFolder, m_options.picturesDir, m_cacheDir));
+}
+
+void DesktopMediaHost::nextPage(const ChannelValue &arguments, const MethodResult &result)
+{
+    const ChannelValue *scan = arguments.value(QString::fromLatin1(PluginArgument::kScan));
+    const QString *id = scan ? scan->asString() : nullptr;
+    std::optional<ChannelValue> page = id ? m_pager.next(*id, std::max(1, pageSizeOf(arguments))) : std::nullopt;
+    if (!page) {
+        result.error(u"no_such_scan"_qs, u"No scan waits for its next page under this name"_qs);
+        return;
+    }
+    result.success(*page);
+    if (std::optional<PictureScan> finished = m_pager.takeFinished())
+        feedThumbnails(std::move(*finished));
+}
+
+// The thumbnails' paths go out once every page is out: their events name positions in lists
+// the module then has whole.
+void DesktopMediaHost::feedThumbnails(PictureScan scan)
+{
+    if (m_options.androidMode)
+        m_feed->feed(std::move(scan));
+}
+
+void DesktopMediaHost::showImageSelection(const MethodResult &result)
+{
+    if (m_options.access == u"limited")
+        m_options.limitedCount *= 2; // the user chose as many pictures again
+    result.success();
 }
 
 void DesktopMediaHost::takePhoto(const QString &prefix, const MethodResult &result)

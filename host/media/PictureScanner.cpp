@@ -62,6 +62,19 @@ PictureScan scanPictureFolder(const QString &root, const QString &excludedDir)
     return scan;
 }
 
+void PictureScan::keepNewest(qsizetype count)
+{
+    if (count >= pictures.size())
+        return;
+    pictures.resize(std::max<qsizetype>(count, 0));
+    QStringList kept;
+    for (const ScannedPicture &picture : std::as_const(pictures)) {
+        if (!picture.folder.isEmpty() && !kept.contains(picture.folder))
+            kept << picture.folder;
+    }
+    folders = kept;
+}
+
 ChannelValue PictureScan::toReply(bool androidMode) const
 {
     const auto element = [androidMode](const ScannedPicture &p) {

@@ -29,6 +29,8 @@ struct PictureScan
     // one list per folder. Each element is {"path", "size", "realPath"}; in Android mode
     // "path" is "" because the displayable thumbnail comes later.
     [[nodiscard]] plivet::ChannelValue toReply(bool androidMode) const;
+    // Only the newest `count` pictures stay (a phone's limited access); folders follow.
+    void keepNewest(qsizetype count);
 };
 
 // Walks `root` and its subfolders for JPEG, PNG, WebP, GIF and BMP files (by name suffix,

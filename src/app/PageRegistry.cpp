@@ -40,6 +40,7 @@ std::unique_ptr<Page> buildAlbumPage(const QString &, const Params &params, cons
     const auto needCamera = reader.boolean("needCamera");
     const auto maxCount = reader.integer("maxCount");
     auto selectedPath = reader.textList("selectedPath");
+    (void)reader.boolean("numberedChoice"); // refused here when it is no boolean; the page reads it as it starts
     AlbumRouter *router = RouterCenterImpl::instance().findAlbumRouter();
     if (!router)
         throw StateError(u"no album router"_qs);

@@ -1,6 +1,6 @@
 #include "plugin/BackgroundScanRead.h"
 
-#include "plugin/ScanImageConversion.h"
+#include "plugin/ScanPageReading.h"
 
 #include "common/async/Errors.h"
 
@@ -43,7 +43,7 @@ std::mutex handOffMutex;
 // posts the hand-off, and reads `receiver` only under handOffMutex.
 struct SharedRead
 {
-    std::optional<ScanImageMap> images;
+    std::optional<ScanAnswer> answer;
     std::exception_ptr error;
     ReadHandOff *receiver = nullptr; // guarded by handOffMutex; null once the receiver is going away
     bool abandoned = false;          // UI thread only
@@ -122,7 +122,7 @@ struct PoolRead
         std::function<void()> job = [reply = std::move(reply), shared = shared] {
             receiveFromUiThread();
             try {
-                shared->images = readScanReply(reply.bytes, reply.offset);
+                shared->answer = readScanAnswer(reply.bytes, reply.offset);
             } catch (...) {
                 shared->error = std::current_exception();
             }
@@ -131,19 +131,19 @@ struct PoolRead
         publishToPool();
         QThreadPool::globalInstance()->start(std::move(job));
     }
-    ScanImageMap await_resume()
+    ScanAnswer await_resume()
     {
         if (shared->abandoned)
             throw StateError(u"The application went away while the scan reply was being read"_qs);
         if (shared->error)
             std::rethrow_exception(shared->error);
-        return std::move(*shared->images);
+        return std::move(*shared->answer);
     }
 };
 
 } // namespace
 
-QCoro::Task<ScanImageMap> readScanReplyInBackground(EncodedValue reply)
+QCoro::Task<ScanAnswer> readScanAnswerInBackground(EncodedValue reply)
 {
     // A named awaiter: g++ 12 mishandles the lifetime of temporaries inside co_await.
     PoolRead read{std::move(reply)};

@@ -33,9 +33,19 @@ void ScanImageMap::insert(const QString &key, Items items)
     m_entries.push_back({key, std::move(items)});
 }
 
+void ScanImageMap::append(ScanImageMap &&page)
+{
+    for (Entry &entry : page.m_entries) {
+        if (Items *existing = find(entry.key))
+            existing->append(std::move(entry.items));
+        else
+            insert(entry.key, std::move(entry.items));
+    }
+    page = ScanImageMap();
+}
+
 void ScanImageMap::reserve(qsizetype directories)
 {
-    m_entries.reserve(std::size_t(directories));
     m_index.reserve(directories);
 }
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <vector>
+#include <deque>
 
 namespace plivet {
 
@@ -35,6 +35,9 @@ public:
 
     // A new key goes to the end; an existing key keeps its place and gets the new list.
     void insert(const QString &key, Items items);
+    // A later page of the scan: each of its lists goes after the list of the same key, a new
+    // key to the end. Lists already handed out (see AlbumPictureList) stay where they are.
+    void append(ScanImageMap &&page);
     void reserve(qsizetype directories);
 
     // Entries in order. Change the lists through mutable iteration if needed, never the keys.
@@ -46,7 +49,7 @@ public:
     friend bool operator==(const ScanImageMap &a, const ScanImageMap &b) { return a.m_entries == b.m_entries; }
 
 private:
-    std::vector<Entry> m_entries;
+    std::deque<Entry> m_entries; // a deque: an entry never moves when others are added
     QHash<QString, qsizetype> m_index;
 };
 

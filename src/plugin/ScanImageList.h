@@ -28,7 +28,8 @@ struct ScanImageItem
 // picture's map in them: a picture becomes a ScanImageItem only when someone asks for it, a
 // grid cell or a directory's cover, so a large scan costs neither an allocation per picture
 // nor a second copy of its texts. Paths that come later (update events) are kept beside the
-// bytes and win over the reply's own.
+// bytes and win over the reply's own. A scan that arrives in pages grows its lists: each page
+// brings a segment of its own bytes, appended at the end.
 class ScanImageList
 {
 public:
@@ -66,16 +67,19 @@ public:
     ScanImageList(std::initializer_list<ScanImageItem> items) : ScanImageList(QList<ScanImageItem>(items)) {}
     explicit ScanImageList(const QList<ScanImageItem> &items);
     // The pictures whose maps start at `offsets` in `reply`; the scan reading has checked them.
-    ScanImageList(QByteArray reply, std::vector<qsizetype> offsets);
+    // With `realPathIsPath`, a picture without "realPath" takes its "path" as its realPath.
+    ScanImageList(QByteArray reply, std::vector<qsizetype> offsets, bool realPathIsPath = false);
 
-    [[nodiscard]] qsizetype size() const { return qsizetype(m_offsets.size()); }
-    [[nodiscard]] bool isEmpty() const { return m_offsets.empty(); }
+    [[nodiscard]] qsizetype size() const { return m_size; }
+    [[nodiscard]] bool isEmpty() const { return m_size == 0; }
     [[nodiscard]] ScanImageItem at(qsizetype i) const;
     [[nodiscard]] ScanImageItem operator[](qsizetype i) const { return at(i); }
     [[nodiscard]] ScanImageItem first() const { return at(0); }
     [[nodiscard]] std::optional<QString> path(qsizetype i) const;
     // Gives picture i its displayable path (an update event's news).
     void setPath(qsizetype i, const QString &path) { m_latePaths.insert(i, path); }
+    // The pictures of `more` go after these (a later page of the scan).
+    void append(ScanImageList &&more);
 
     [[nodiscard]] const_iterator begin() const { return {this, 0}; }
     [[nodiscard]] const_iterator end() const { return {this, size()}; }
@@ -85,8 +89,17 @@ public:
     friend bool operator==(const ScanImageList &a, const ScanImageList &b);
 
 private:
-    QByteArray m_bytes;
-    std::vector<qsizetype> m_offsets;
+    struct Segment
+    {
+        QByteArray bytes;
+        std::vector<qsizetype> offsets;
+        qsizetype first = 0; // the list position of its first picture
+        bool realPathIsPath = false;
+    };
+    [[nodiscard]] const Segment &segmentOf(qsizetype i) const;
+
+    std::vector<Segment> m_segments;
+    qsizetype m_size = 0;
     QHash<qsizetype, QString> m_latePaths;
 };
 

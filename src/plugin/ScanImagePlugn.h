@@ -1,6 +1,7 @@
 #pragma once
 
 #include "plugin/ScanImageItem.h"
+#include "plugin/ScanPageReading.h"
 
 #include "channel/MethodChannel.h"
 
@@ -24,12 +25,37 @@ public:
     static QCoro::Task<ScanImageMap> scanImages(MethodChannel channel, std::function<void()> onReading = {});
     static QCoro::Task<std::optional<QString>> aiCamera(MethodChannel channel);
     static QCoro::Task<std::optional<QString>> nativeCamera(MethodChannel channel);
+
+    // The same requests as a page sends them: the argument is a map naming the page's container
+    // ("containerId"). The scan also offers to take the answer in pages ("pageSize": how many
+    // pictures the first page should hold); the answer is the whole list or the first page.
+    static QCoro::Task<ScanAnswer> scanImages(MethodChannel channel, QString containerId, int pageSize,
+                                              std::function<void()> onReading = {});
+    // The page after the one that named `scan`, of about `pageSize` pictures.
+    static QCoro::Task<ScanAnswer> nextScanPage(MethodChannel channel, QString containerId, QString scan, int pageSize);
+    static QCoro::Task<std::optional<QString>> aiCamera(MethodChannel channel, QString containerId);
+    static QCoro::Task<std::optional<QString>> nativeCamera(MethodChannel channel, QString containerId);
+    // Asks the host to show the system's choice of pictures the app may see (limited access)
+    // or the app's settings (refused access); completes when the host answers.
+    static QCoro::Task<void> showImageSelection(MethodChannel channel, QString containerId);
+    static QCoro::Task<void> openAppSettings(MethodChannel channel, QString containerId);
 };
 
 namespace PluginMethod {
 inline constexpr auto kScanImagePicker = "scan_image_picker";
 inline constexpr auto kNativeCamera = "native_camera";
 inline constexpr auto kAiCamera = "ai_camera";
+inline constexpr auto kScanImagePage = "scan_image_page";
+inline constexpr auto kShowImageSelection = "show_image_selection";
+inline constexpr auto kOpenAppSettings = "open_app_settings";
+} // namespace PluginMethod
+
+// The keys of the requests' argument maps, and the error code of a refused access.
+namespace PluginArgument {
+inline constexpr auto kContainerId = "containerId";
+inline constexpr auto kPageSize = "pageSize";
+inline constexpr auto kScan = "scan";
+inline constexpr auto kPermissionDenied = "permission_denied";
 } // namespace PluginMethod
 
 } // namespace plivet

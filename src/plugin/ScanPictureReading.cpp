@@ -8,7 +8,7 @@ using namespace ChannelWire;
 
 namespace {
 
-enum class Field { Path, RealPath, Size, Other };
+enum class Field { Path, RealPath, Size, Dir, Other };
 
 // The entry's key, the reader standing at its tag. A key that is no text names no field.
 Field readFieldName(ChannelReader &reader, int depth)
@@ -25,6 +25,8 @@ Field readFieldName(ChannelReader &reader, int depth)
         return Field::RealPath;
     if (name == "size")
         return Field::Size;
+    if (name == "dir")
+        return Field::Dir;
     return Field::Other;
 }
 
@@ -66,7 +68,8 @@ QString scanKindName(ChannelReader &reader, std::uint8_t tag, int depth)
     Q_UNREACHABLE();
 }
 
-ScanImageItem readScanPicture(ChannelReader &reader, const QString &dir, qsizetype index, bool materialise)
+ScanImageItem readScanPicture(ChannelReader &reader, const QString &dir, qsizetype index, bool materialise,
+                              std::optional<QString> *folder)
 {
     constexpr int fieldDepth = kScanPictureDepth + 1;
     ScanImageItem item;
@@ -90,6 +93,13 @@ ScanImageItem readScanPicture(ChannelReader &reader, const QString &dir, qsizety
                 wrongKind(reader, tag, fieldDepth, QLatin1StringView("size"), dir, index, "an integer");
             break;
         }
+        case Field::Dir:
+            if (folder) {
+                readText(reader, *folder, QLatin1StringView("dir"), dir, index, true, fieldDepth);
+                break;
+            }
+            reader.skipValue(reader.readByte(), fieldDepth);
+            break;
         case Field::Other: // other keys are no business of the album, but they must be readable
             reader.skipValue(reader.readByte(), fieldDepth);
             break;

@@ -16,6 +16,12 @@ const EventChannel &VessikPlivetPlugin::eventChannel()
     return constant;
 }
 
+const EventChannel &VessikPlivetPlugin::accessChannel()
+{
+    static const EventChannel constant(QString::fromLatin1(kAccessChannelName));
+    return constant;
+}
+
 QCoro::Task<ScanImageMap> VessikPlivetPlugin::phoneImages(std::function<void()> onReading)
 {
     return ScanImagePlugn::scanImages(channel(), std::move(onReading));
@@ -29,6 +35,37 @@ QCoro::Task<std::optional<QString>> VessikPlivetPlugin::aiCamera()
 QCoro::Task<std::optional<QString>> VessikPlivetPlugin::nativeCamera()
 {
     return ScanImagePlugn::nativeCamera(channel());
+}
+
+QCoro::Task<ScanAnswer> VessikPlivetPlugin::phoneImages(const QString &containerId, int pageSize,
+                                                       std::function<void()> onReading)
+{
+    return ScanImagePlugn::scanImages(channel(), containerId, pageSize, std::move(onReading));
+}
+
+QCoro::Task<ScanAnswer> VessikPlivetPlugin::nextPhoneImages(const QString &containerId, const QString &scan, int pageSize)
+{
+    return ScanImagePlugn::nextScanPage(channel(), containerId, scan, pageSize);
+}
+
+QCoro::Task<std::optional<QString>> VessikPlivetPlugin::aiCamera(const QString &containerId)
+{
+    return ScanImagePlugn::aiCamera(channel(), containerId);
+}
+
+QCoro::Task<std::optional<QString>> VessikPlivetPlugin::nativeCamera(const QString &containerId)
+{
+    return ScanImagePlugn::nativeCamera(channel(), containerId);
+}
+
+QCoro::Task<void> VessikPlivetPlugin::showImageSelection(const QString &containerId)
+{
+    return ScanImagePlugn::showImageSelection(channel(), containerId);
+}
+
+QCoro::Task<void> VessikPlivetPlugin::openAppSettings(const QString &containerId)
+{
+    return ScanImagePlugn::openAppSettings(channel(), containerId);
 }
 
 } // namespace plivet

@@ -1,7 +1,10 @@
 #include "tests/album/AlbumTestKit.h"
 
+#include "album/page/AlbumPage.h"
 #include "plugin/ScanImagePlugn.h"
 #include "plugin/VessikPlivetPlugin.h"
+
+#include <QTest>
 
 namespace plivet::test {
 
@@ -26,6 +29,7 @@ ScriptedMediaHost::ScriptedMediaHost()
     MethodChannel(QString::fromLatin1(VessikPlivetPlugin::kChannelName), &m_link.hostSide())
         .setMethodCallHandler([this](const MethodCall &call, const MethodResult &result) {
             m_requests << call.method;
+            m_arguments.insert(call.method, call.arguments);
             if (m_holding.contains(call.method)) {
                 m_held[call.method].push_back(result);
                 return;
@@ -80,6 +84,37 @@ void ScriptedMediaHost::release(const QString &method, const ChannelValue &value
     }
 }
 
+void ScriptedMediaHost::serveAccess(const QString &state)
+{
+    EventChannel(QString::fromLatin1(VessikPlivetPlugin::kAccessChannelName), &m_link.hostSide())
+        .setStreamHandler({[this, state](const ChannelValue &arguments, const EventSink &sink) {
+                               m_requests << u"listen access"_qs;
+                               m_arguments.insert(u"listen access"_qs, arguments);
+                               m_accessSink = sink;
+                               sink.success(state);
+                           },
+                           [this](const ChannelValue &) { m_accessSink.reset(); }});
+}
+
+void ScriptedMediaHost::sendAccess(const QString &state) const
+{
+    if (m_accessSink)
+        m_accessSink->success(state);
+}
+
+ChannelValue scanPage(const List &pictures, bool more, const QString &scan)
+{
+    return Map{{u"scanPage"_qs, Map{{u"scan"_qs, scan}, {u"pictures"_qs, pictures}, {u"more"_qs, more}}}};
+}
+
+ChannelValue pagePicture(const QString &path, const QString &dir)
+{
+    Map fields{{u"path"_qs, path}, {u"size"_qs, std::int64_t(1000)}};
+    if (!dir.isEmpty())
+        fields.emplace_back(u"dir"_qs, dir);
+    return fields;
+}
+
 void ScriptedMediaHost::sendEvent(const ChannelValue &event) const
 {
     if (m_sink)
@@ -96,6 +131,76 @@ void RecordingHost::showContainer(QQuickItem *container, const QString &, const 
 {
     container->setParentItem(window.contentItem());
     container->setSize(window.size());
+}
+
+QQuickItem *findItem(QQuickItem *root, const char *name)
+{
+    return root ? root->findChild<QQuickItem *>(QString::fromLatin1(name)) : nullptr;
+}
+
+bool onScreen(QQuickItem *item)
+{
+    for (QQuickItem *up = item; up; up = up->parentItem()) {
+        if (!up->isVisible() || up->opacity() <= 0)
+            return false;
+    }
+    return item != nullptr;
+}
+
+AlbumScreen::AlbumScreen(RecordingHost &h, const char *params) : host(h)
+{
+    static int id = 0;
+    container = ContainerBridge::instance().openPage(u"album"_qs, std::make_shared<Json>(Json::parse(params)),
+                                                     u"screen%1"_qs.arg(++id));
+}
+
+AlbumScreen::~AlbumScreen()
+{
+    ContainerBridge::instance().releaseContainer(container->uniqueId());
+    processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+AlbumPage *AlbumScreen::page() const
+{
+    return qobject_cast<AlbumPage *>(container->page());
+}
+
+AlbumModel *AlbumScreen::model() const
+{
+    return page()->model();
+}
+
+AlbumState *AlbumScreen::state() const
+{
+    return page()->state();
+}
+
+int AlbumScreen::cellCount() const
+{
+    return grid()->property("count").toInt();
+}
+
+QQuickItem *AlbumScreen::cell(int row) const
+{
+    QQuickItem *found = nullptr;
+    waitUntil([&] {
+        const auto content = grid()->property("contentItem").value<QQuickItem *>();
+        for (QQuickItem *child : content->childItems()) {
+            if (child->objectName() == u"albumCell" && child->isVisible() && child->property("index").toInt() == row)
+                found = child;
+        }
+        return found != nullptr;
+    });
+    return found;
+}
+
+void AlbumScreen::tap(QQuickItem *item) const
+{
+    QVERIFY(item);
+    QTest::mouseClick(&host.window, Qt::LeftButton, {},
+                      item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint());
+    processEvents();
 }
 
 } // namespace plivet::test

@@ -18,6 +18,12 @@
 #include <functional>
 #include <optional>
 
+namespace plivet {
+class AlbumModel;
+class AlbumPage;
+class AlbumState;
+} // namespace plivet
+
 namespace plivet::test {
 
 using Map = ChannelValue::Map;
@@ -49,6 +55,13 @@ public:
     void hold(const QString &method);
     void release(const QString &method, const ChannelValue &value);
 
+    // Serves the access channel: `state` goes out when the module listens; later changes with
+    // sendAccess. Without it the channel has no handler, as with a native half that predates it.
+    void serveAccess(const QString &state);
+    void sendAccess(const QString &state) const;
+    // The argument map of the latest call of `method`.
+    [[nodiscard]] ChannelValue arguments(const QString &method) const { return m_arguments.value(method); }
+
     void sendEvent(const ChannelValue &event) const;
     void sendErrorEvent(const QString &code, const QString &message) const;
 
@@ -63,7 +76,14 @@ private:
     QSet<QString> m_holding;
     QStringList m_requests;
     std::optional<EventSink> m_sink;
+    std::optional<EventSink> m_accessSink;
+    QHash<QString, ChannelValue> m_arguments;
 };
+
+// One page of a paged scan answer: {"scanPage": {"scan", "pictures", "more"}}.
+ChannelValue scanPage(const List &pictures, bool more, const QString &scan = u"s1"_qs);
+// A picture of a page: its path and its folder (none when empty); realPath is left out.
+ChannelValue pagePicture(const QString &path, const QString &dir = {});
 
 // The host's half of the container bridge, recording close requests and offered titles.
 class RecordingHost : public HostBridge
@@ -88,6 +108,35 @@ struct PlainContext
 {
     QQuickItem *item = new QQuickItem;
     PageContainer container{u"album"_qs, nullptr, u"1"_qs, nullptr, item};
+};
+
+// The item called `name` below `root` (none without a root).
+QQuickItem *findItem(QQuickItem *root, const char *name);
+// Visible with every item above it, and not transparent.
+bool onScreen(QQuickItem *item);
+
+// An album page opened through the container bridge with the real route builder, in the
+// recording host's window, and what a test reads and taps on it.
+struct AlbumScreen
+{
+    RecordingHost &host;
+    PageContainer *container = nullptr;
+
+    AlbumScreen(RecordingHost &host, const char *params);
+    ~AlbumScreen();
+    AlbumScreen(const AlbumScreen &) = delete;
+    AlbumScreen &operator=(const AlbumScreen &) = delete;
+
+    [[nodiscard]] AlbumPage *page() const;
+    [[nodiscard]] AlbumModel *model() const;
+    [[nodiscard]] AlbumState *state() const;
+    [[nodiscard]] QQuickItem *item(const char *name) const { return findItem(container->pageItem(), name); }
+    [[nodiscard]] QQuickItem *grid() const { return item("albumGrid"); }
+    [[nodiscard]] int cellCount() const;
+    // The delegate that shows `row` now, once the view has laid it out.
+    [[nodiscard]] QQuickItem *cell(int row) const;
+    // A click in the window at the item's centre.
+    void tap(QQuickItem *item) const;
 };
 
 } // namespace plivet::test

@@ -5,3 +5,4 @@ plivet_add_host_test(tst_album_host SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_album_
 plivet_add_test(tst_album_quit_mid_read SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_album_quit_mid_read.cpp)
 plivet_add_test(tst_album_selection SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_album_selection.cpp ${_album_kit})
 plivet_add_test(tst_album_preview SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_album_preview.cpp ${_album_kit})
+plivet_add_test(tst_album_scan_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_album_scan_pages.cpp ${_album_kit})

@@ -1,5 +1,6 @@
 #include "tests/support/TaskOutcome.h"
 
+#include "channel/EventChannel.h"
 #include "channel/InProcessMessenger.h"
 #include "host/media/DesktopMediaHost.h"
 #include "plugin/ScanImagePlugn.h"
@@ -275,6 +276,77 @@ private Q_SLOTS:
         const QStringList all = realPaths(*scan.value->find(u"IsVessikAlbumAllImages"_qs));
         QCOMPARE(all.size(), 8);
         QVERIFY(all.indexOf(path) < 2 && all.indexOf(second.value->value()) < 2);
+    }
+
+    void pagedScanAddsUpToTheWholeList_data()
+    {
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("one at a time") << 1;
+        QTest::newRow("a folder split across pages") << 4;
+        QTest::newRow("all in the first page") << 100;
+    }
+
+    // Pages taken in turn give the same folders, order and pictures as the whole list.
+    void pagedScanAddsUpToTheWholeList()
+    {
+        QFETCH(int, pageSize);
+        PictureFolder pictures;
+        Setup setup({pictures.root, false, {}, {}});
+        const auto whole = setup.scan();
+        QVERIFY(!whole.error);
+
+        auto page = finish(ScanImagePlugn::scanImages(setup.module, u"c1"_qs, pageSize));
+        QVERIFY2(!page.error, qPrintable(errorText(page.error)));
+        QVERIFY(page.value->paged);
+        ScanImageMap images = std::move(page.value->images);
+        int pages = 1;
+        while (page.value->more) {
+            const QString scan = page.value->scan;
+            page = finish(ScanImagePlugn::nextScanPage(setup.module, u"c1"_qs, scan, pageSize));
+            QVERIFY2(!page.error, qPrintable(errorText(page.error)));
+            images.append(std::move(page.value->images));
+            ++pages;
+        }
+        QCOMPARE(pages, (6 + pageSize - 1) / pageSize);
+        QCOMPARE(images.keys(), whole.value->keys());
+        for (const QString &key : images.keys())
+            QCOMPARE(realPaths(*images.find(key)), realPaths(*whole.value->find(key)));
+
+        // The scan is forgotten after its last page.
+        const auto gone = finish(ScanImagePlugn::nextScanPage(setup.module, u"c1"_qs, page.value->scan, pageSize));
+        QCOMPARE(errorOf<PlatformException>(gone.error)->code(), u"no_such_scan"_qs);
+    }
+
+    // Limited: only the newest pictures, as many again after the user's new choice. Denied: the
+    // scan fails with permission_denied. Either way the access channel says so as it starts.
+    void accessStates()
+    {
+        PictureFolder pictures;
+        DesktopMediaHost::Options limited{pictures.root, false, {}, {}};
+        limited.access = u"limited"_qs;
+        limited.limitedCount = 2;
+        Setup setup(limited);
+        QStringList states;
+        Subscription subscription = EventChannel(QString::fromLatin1(VessikPlivetPlugin::kAccessChannelName),
+                                                       &setup.link.moduleSide())
+                                              .receiveBroadcastStream()
+                                              .listen([&](const ChannelValue &state) { states << (state.asString() ? *state.asString() : QString()); });
+        QVERIFY(waitUntil([&] { return !states.isEmpty(); }));
+        QCOMPARE(states, QStringList{u"limited"_qs});
+        auto scan = setup.scan();
+        QCOMPARE(realPaths(*scan.value->find(u"IsVessikAlbumAllImages"_qs)), pictures.allInOrder().mid(0, 2));
+        const auto answered = finish(setup.module.invokeMethod(u"show_image_selection"_qs,
+                                                               ChannelValue::Map{{u"containerId"_qs, u"c1"_qs}}));
+        QVERIFY(!answered.error);
+        scan = setup.scan();
+        QCOMPARE(realPaths(*scan.value->find(u"IsVessikAlbumAllImages"_qs)), pictures.allInOrder().mid(0, 4));
+        subscription.cancel();
+
+        DesktopMediaHost::Options denied{pictures.root, false, {}, {}};
+        denied.access = u"denied"_qs;
+        Setup refused(denied);
+        const auto failed = refused.scan();
+        QCOMPARE(errorOf<PlatformException>(failed.error)->code(), u"permission_denied"_qs);
     }
 
     void camerasWithoutAPhoto()

@@ -4,6 +4,7 @@
 #include "channel/ChannelMessages.h"
 #include "channel/InProcessMessenger.h"
 #include "plugin/ScanImageConversion.h"
+#include "plugin/ScanPageReading.h"
 #include "plugin/ScanImagePlugn.h"
 #include "plugin/VessikPlivetPlugin.h"
 
@@ -200,6 +201,60 @@ private Q_SLOTS:
         const auto outcome = finish(ScanImagePlugn::scanImages(native.module));
         QVERIFY(errorOf<FormatException>(outcome.error));
         QVERIFY2(errorText(outcome.error).contains(error), qPrintable(errorText(outcome.error)));
+    }
+
+    void readsScanPages_data()
+    {
+        QTest::addColumn<ChannelValue>("reply");
+        QTest::addColumn<QStringList>("keys");       // with "|" and the realPaths of each list
+        QTest::addColumn<QString>("error");          // a part of the failure's text; empty: none
+        const auto page = [](List pictures, ChannelValue more = false, ChannelValue scan = "s") {
+            return ChannelValue(Map{{u"scanPage"_qs, Map{{u"scan"_qs, scan}, {u"pictures"_qs, pictures}, {u"more"_qs, more}}}});
+        };
+        const auto at = [](const char *path, ChannelValue dir = {}) {
+            return ChannelValue(Map{{u"path"_qs, path}, {u"dir"_qs, dir}});
+        };
+        QTest::newRow("folders where their first picture comes, realPath from path")
+            << page({at("/a", "Camera"), at("/b"), at("/c", "Screens"), at("/d", "Camera")})
+            << QStringList{u"IsVessikAlbumAllImages|/a,/b,/c,/d"_qs, u"Camera|/a,/d"_qs, u"Screens|/c"_qs} << QString();
+        QTest::newRow("a realPath of its own")
+            << page({Map{{u"path"_qs, ""}, {u"realPath"_qs, "/r"}}}) << QStringList{u"IsVessikAlbumAllImages|/r"_qs} << QString();
+        QTest::newRow("the all-pictures name is no folder")
+            << page({at("/a", "IsVessikAlbumAllImages")}) << QStringList{u"IsVessikAlbumAllImages|/a"_qs} << QString();
+        QTest::newRow("a whole list with a directory called scanPage")
+            << ChannelValue(Map{{u"scanPage"_qs, List{}}}) << QStringList{u"scanPage|"_qs} << QString();
+        QTest::newRow("no pictures") << ChannelValue(Map{{u"scanPage"_qs, Map{{u"more"_qs, false}}}}) << QStringList()
+                                     << u"it has no \"pictures\""_qs;
+        QTest::newRow("more without a scan name")
+            << ChannelValue(Map{{u"scanPage"_qs, Map{{u"pictures"_qs, List{}}, {u"more"_qs, true}}}}) << QStringList()
+            << u"names no \"scan\""_qs;
+        QTest::newRow("pictures no list") << ChannelValue(Map{{u"scanPage"_qs, Map{{u"pictures"_qs, Map{}}}}})
+                                          << QStringList() << u"\"pictures\" is map"_qs;
+        QTest::newRow("a picture no map") << page({"/a"}) << QStringList() << u"picture 0 is text"_qs;
+        QTest::newRow("dir no text") << page({at("/a", 3)}) << QStringList() << u"\"dir\" of picture 0"_qs;
+        QTest::newRow("more no boolean") << page({}, 1) << QStringList() << u"\"more\" is"_qs;
+    }
+
+    void readsScanPages()
+    {
+        QFETCH(ChannelValue, reply);
+        QFETCH(QStringList, keys);
+        QFETCH(QString, error);
+        try {
+            const ScanAnswer answer = toScanAnswer(reply);
+            QVERIFY2(error.isEmpty(), "refused nothing");
+            QStringList lists;
+            for (const auto &entry : answer.images) {
+                QStringList paths;
+                for (const ScanImageItem &item : entry.items)
+                    paths << item.realPath.value_or(u"<absent>"_qs);
+                lists << entry.key + u'|' + paths.join(u',');
+            }
+            QCOMPARE(lists, keys);
+            QCOMPARE(answer.paged, !keys.first().startsWith(u"scanPage"));
+        } catch (const TypeError &refused) {
+            QVERIFY2(!error.isEmpty() && refused.message().contains(error), qPrintable(refused.message()));
+        }
     }
 
     void cameraReplies_data()

@@ -28,6 +28,8 @@ const QSet<QString> kOwnTexts = {
     u"src/album/page/AlbumPreviewView.qml|\"下一步\""_qs,
     u"src/album/page/AlbumGridCell.qml|cell.kind === AlbumGridModel.NativeCamera ? \"本地相机\" : \"AI相机\""_qs,
     u"src/album/page/AlbumMainView.qml|\"没有发现照片哦\""_qs,
+    u"src/album/page/AlbumNoticeBar.qml|bar.action"_qs,            // its users pass the module's words
+    u"src/album/page/AlbumDeniedView.qml|qsTr(\"去设置\")"_qs,
     u"src/feedback/CommentSuggestForm.qml|\"提交\""_qs,
     u"src/common/ui/LoadMoreFooter.qml|footer.controller.footerText"_qs, // fixed texts per state
     u"src/common/ui/WaterDropHeader.qml|header.controller.headerText"_qs, // fixed texts per state

@@ -43,6 +43,7 @@ const QSet<QString> kOwnColours = {
 const QSet<QString> kForwardedSizes = {
     u"src/app/ErrorMainPage.qml|parent.textSize"_qs, // Theme.plainBodyTextSize unless set
     u"src/common/toast/ToastBox.qml|root.textSize"_qs, // the page's body size, from Theme
+    u"src/album/page/icons/AlbumCheckMark.qml|mark.numberSize"_qs, // the order of choice, sized to its circle
 };
 
 const QRegularExpression kColourLiteral(

@@ -20,25 +20,38 @@ AlbumDirModel::AlbumDirModel(AlbumModel *album, QObject *parent) : QAbstractList
 
 namespace {
 
-bool sameDirectories(const QList<DirBean> &a, const QList<DirBean> &b)
+// Whether `longer` starts with the directories of `shorter`, in the same order.
+bool startsWith(const QList<DirBean> &longer, const QList<DirBean> &shorter)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const DirBean &x, const DirBean &y) {
-        return x.dirKey == y.dirKey && x.picCount == y.picCount;
-    });
+    return longer.size() >= shorter.size()
+           && std::equal(shorter.begin(), shorter.end(), longer.begin(),
+                         [](const DirBean &x, const DirBean &y) { return x.dirKey == y.dirKey; });
 }
 
 } // namespace
 
 void AlbumDirModel::apply(std::optional<QList<DirBean>> dirs)
 {
-    if (dirs && m_open && !m_dirs.isEmpty() && sameDirectories(*dirs, m_dirs)) {
-        // The same directories with a new cover: the rows change in place, so the open list
-        // keeps its scroll position and the covers it has loaded.
+    if (dirs && m_open && !m_dirs.isEmpty() && startsWith(*dirs, m_dirs)) {
+        // The same directories with a new cover or count, maybe more after them (a later page
+        // of the scan): rows change in place and new ones go to the end, so the open list keeps
+        // its scroll position and the covers it has loaded.
         for (int row = 0; row < m_dirs.size(); ++row) {
-            if (m_dirs[row].pic != (*dirs)[row].pic) {
-                m_dirs[row].pic = (*dirs)[row].pic;
-                Q_EMIT dataChanged(index(row), index(row), {CoverRole});
+            const DirBean &now = (*dirs)[row];
+            QList<int> roles;
+            if (m_dirs[row].pic != now.pic)
+                roles << CoverRole;
+            if (m_dirs[row].picCount != now.picCount || m_dirs[row].dirName != now.dirName)
+                roles << LabelRole;
+            if (!roles.isEmpty()) {
+                m_dirs[row] = now;
+                Q_EMIT dataChanged(index(row), index(row), roles);
             }
+        }
+        if (dirs->size() > m_dirs.size()) {
+            beginInsertRows({}, int(m_dirs.size()), int(dirs->size()) - 1);
+            m_dirs.append(dirs->mid(m_dirs.size()));
+            endInsertRows();
         }
         return;
     }

@@ -12,8 +12,9 @@ class AlbumModel;
 
 // The rows of the directory pop-up, drawn from what dirLive publishes (its one listener): a
 // list opens the pop-up with those rows, no value closes it. The model pushes the list again
-// while the pop-up is open when the scan arrives (the rows fill in) and when a cover arrives
-// (that row changes in place).
+// while the pop-up is open when the scan arrives (the rows fill in), when a cover arrives and
+// when a later page of the scan grows the counts or brings directories (those rows change in
+// place, new ones go to the end).
 class AlbumDirModel : public QAbstractListModel
 {
     Q_OBJECT

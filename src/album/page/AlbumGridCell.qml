@@ -12,6 +12,9 @@ AccessibleActionsItem {
     required property url source
     required property bool selected
     required property bool veiled
+    required property int choice
+    // The host asked for marks that show the order of choice.
+    property bool numbered: false
     property real size: 100
     // For screen readers: the picture's place in the list (from 1) and the list's length.
     property int pictureNumber: 0
@@ -32,7 +35,8 @@ AccessibleActionsItem {
                    : cell.kind === AlbumGridModel.AiCamera ? "AI相机"
                    : isPicture ? "第 " + pictureNumber + " 张照片，共 " + pictureCount + " 张"
                    : "照片读取中"
-    Accessible.description: veiled ? "已选满，不能再选" : ""
+    Accessible.description: veiled ? "已选满，不能再选"
+                          : numbered && choice > 0 ? qsTr("第 %1 个选择").arg(choice) : ""
     Accessible.checkable: isPicture
     Accessible.checked: isPicture && selected
     Accessible.onPressAction: if (cell.kind !== AlbumGridModel.NoPath) cell.tapped()
@@ -118,6 +122,7 @@ AccessibleActionsItem {
             anchors { top: parent.top; right: parent.right; margins: 4 }
             size: 25
             checked: cell.selected
+            number: cell.numbered ? cell.choice : 0
         }
 
         Rectangle {

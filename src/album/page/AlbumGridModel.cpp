@@ -12,6 +12,7 @@ AlbumGridModel::AlbumGridModel(AlbumModel *album, QObject *parent)
     , m_cameras(album->needCamera().value_or(true))
 {
     m_list = album->albumLive().value();
+    m_count = m_list ? int(m_list->size()) : 0;
     m_selectionRevision = album->selectionRevision();
     m_pathRevision = album->pathRevision();
     m_full = album->isFullSelect();
@@ -27,6 +28,7 @@ void AlbumGridModel::apply(std::optional<AlbumPictureList> list)
     if (!sameList) {
         beginResetModel();
         m_list = std::move(list);
+        m_count = m_list ? int(m_list->size()) : 0;
         m_selectionRevision = m_album->selectionRevision();
         m_pathRevision = m_album->pathRevision();
         m_full = m_album->isFullSelect();
@@ -34,18 +36,38 @@ void AlbumGridModel::apply(std::optional<AlbumPictureList> list)
         Q_EMIT listChanged();
         return;
     }
+    if (const int count = int(m_list->size()); count > m_count)
+        grow(count);
     if (const quint64 paths = m_album->pathRevision(); paths != m_pathRevision) {
         m_pathRevision = paths;
         changeAll({KindRole, SourceRole});
     }
     if (const quint64 selection = m_album->selectionRevision(); selection != m_selectionRevision) {
         m_selectionRevision = selection;
-        changeAll({SelectedRole});
+        // The order of choice only shows when the host asked for it.
+        changeAll(numberedChoice() ? QList<int>{SelectedRole, ChoiceRole} : QList<int>{SelectedRole});
     }
     if (const bool full = m_album->isFullSelect(); full != m_full) {
         m_full = full;
         changeAll({VeiledRole});
     }
+}
+
+void AlbumGridModel::grow(int count)
+{
+    const int rows = rowCount();
+    const int newRows = count + cameraCellsFor(count);
+    Q_EMIT picturesAboutToGrow(m_count, count);
+    beginInsertRows({}, rows, newRows - 1);
+    m_count = count;
+    endInsertRows();
+    Q_EMIT picturesGrown();
+    Q_EMIT listChanged();
+}
+
+bool AlbumGridModel::numberedChoice() const
+{
+    return m_album && m_album->numberedChoice();
 }
 
 void AlbumGridModel::changeAll(const QList<int> &roles)
@@ -63,13 +85,13 @@ int AlbumGridModel::rowCount(const QModelIndex &parent) const
 {
     if (parent.isValid() || !m_list)
         return 0;
-    return int(m_list->size()) + cameraCells();
+    return m_count + cameraCells();
 }
 
 int AlbumGridModel::pictureIndex(int row) const
 {
     const int picture = row - cameraCells();
-    return m_list && picture >= 0 && picture < m_list->size() ? picture : -1;
+    return m_list && picture >= 0 && picture < m_count ? picture : -1;
 }
 
 AlbumGridModel::Kind AlbumGridModel::kindAt(int row) const
@@ -104,6 +126,8 @@ QVariant AlbumGridModel::data(const QModelIndex &index, int role) const
         return QUrl();
     case SelectedRole:
         return m_album && pictureIndex(row) >= 0 && m_album->isSelect(pictureIndex(row));
+    case ChoiceRole:
+        return m_album && pictureIndex(row) >= 0 ? m_album->choiceNumber(pictureIndex(row)) : 0;
     case VeiledRole:
         return m_album && pictureIndex(row) >= 0 && m_album->isFullSelect() && !m_album->isSelect(pictureIndex(row));
     default:
@@ -113,7 +137,8 @@ QVariant AlbumGridModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> AlbumGridModel::roleNames() const
 {
-    return {{KindRole, "kind"}, {SourceRole, "source"}, {SelectedRole, "selected"}, {VeiledRole, "veiled"}};
+    return {{KindRole, "kind"}, {SourceRole, "source"}, {SelectedRole, "selected"}, {VeiledRole, "veiled"},
+            {ChoiceRole, "choice"}};
 }
 
 } // namespace plivet

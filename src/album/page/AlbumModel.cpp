@@ -7,6 +7,10 @@
 #include "common/toast/Toast.h"
 #include "plugin/VessikPlivetPlugin.h"
 #include "album/repository/AlbumRepository.h"
+#include "bridge/PageContainer.h"
+#include "plugin/ScanImagePlugn.h"
+
+#include <QSet>
 
 #include <algorithm>
 
@@ -29,6 +33,8 @@ AlbumModel::~AlbumModel()
 {
     if (m_eventSubscription)
         m_eventSubscription->cancel();
+    if (m_accessSubscription)
+        m_accessSubscription->cancel();
 }
 
 // Every listener below goes through m_guard: nothing reaches the model once it is disposed
@@ -37,25 +43,247 @@ void AlbumModel::initScanImages(QQuickItem *context)
 {
     if (!m_guard.isOpen())
         return;
+    m_context = context;
+    if (const PageContainer *container = PageContainer::of(context))
+        m_containerId = container->uniqueId();
+    m_pageTimer.setSingleShot(true);
+    if (m_pageTimer.interval() == 0)
+        m_pageTimer.setInterval(kDefaultPageTimeoutMs);
+    connect(&m_pageTimer, &QTimer::timeout, this, [this] {
+        Console::print(u"album: a page of the scan did not come; the album shows the pictures so far"_qs);
+        _finishScan(ScanProgress::Incomplete);
+    });
     if (m_isAndroid) {
         m_eventSubscription = VessikPlivetPlugin::eventChannel().receiveBroadcastStream().listen(
             m_guard.wrap([this](const ChannelValue &event) { _onEvent(event); }),
             m_guard.wrap([this](const std::exception_ptr &error) { _onError(error); }));
     }
-    QPointer<QQuickItem> page(context);
+    // A native half that knows nothing of access states fails this listen: full access, silently.
+    m_accessSubscription = VessikPlivetPlugin::accessChannel()
+                               .receiveBroadcastStream(ChannelValue::Map{{u"containerId"_qs, m_containerId}})
+                               .listen(m_guard.wrap([this](const ChannelValue &event) { _onAccess(event); }));
+    _startScan();
+}
+
+void AlbumModel::_startScan()
+{
+    const quint64 generation = ++m_scanGeneration;
+    m_pageTimer.stop();
+    _setProgress(ScanProgress::Scanning);
+    const auto current = [this, generation] { return generation == m_scanGeneration; };
     // From the reply's arrival until its result is applied, update events wait (see _onEvent).
-    const auto onReading = m_guard.wrap([this] { m_readingScan = true; });
-    AlbumRepository::getInstance().scanPhoneImg(onReading).listen(
-        m_guard.wrap([this](ScanImageMap result) {
-            _onScan(std::move(result));
-            _applyHeldEvents();
+    const auto onReading = m_guard.wrap([this, current] {
+        if (current())
+            m_readingScan = true;
+    });
+    AlbumRepository::getInstance().scanPhoneImg(m_containerId, kFirstPageSize, onReading).listen(
+        m_guard.wrap([this, current](ScanAnswer answer) {
+            if (current())
+                _onFirstAnswer(std::move(answer));
         }),
-        m_guard.wrap([this, page](const std::exception_ptr &error) {
-            const QString text = errorText(error);
-            Toast::show(page.data(), text);
-            Console::print(text);
+        m_guard.wrap([this, current](const std::exception_ptr &error) {
+            if (!current())
+                return;
+            _onScanFailure(error);
             _applyHeldEvents();
         }));
+}
+
+void AlbumModel::_onScanFailure(const std::exception_ptr &error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const PlatformException &refused) {
+        if (refused.code() == QLatin1StringView(PluginArgument::kPermissionDenied)) {
+            _setAccess(Access::Denied);
+            _finishScan(ScanProgress::Complete); // nothing more to read until access changes
+            return;
+        }
+    } catch (...) {
+    }
+    _showFailure(error);
+    // A first scan that fails keeps the loading state (nothing to show); a rescan keeps its pictures.
+    if (m_scanned)
+        _setProgress(ScanProgress::Incomplete);
+}
+
+void AlbumModel::_onFirstAnswer(ScanAnswer answer)
+{
+    const bool more = answer.paged && answer.more;
+    m_scanned = !more;
+    _onScan(std::move(answer.images));
+    _applyHeldEvents();
+    if (more)
+        _requestPage(answer.scan);
+    else
+        _finishScan(ScanProgress::Complete);
+}
+
+void AlbumModel::_requestPage(const QString &scan)
+{
+    _setProgress(ScanProgress::Growing);
+    m_readingScan = true; // events may refer to the page on its way: they come after it
+    const quint64 generation = m_scanGeneration;
+    const auto current = [this, generation] { return generation == m_scanGeneration && m_pageTimer.isActive(); };
+    m_pageTimer.start();
+    AlbumRepository::getInstance().scanPage(m_containerId, scan, kLaterPageSize).listen(
+        m_guard.wrap([this, current](ScanAnswer answer) {
+            if (!current())
+                return;
+            m_pageTimer.stop();
+            _onPage(std::move(answer.images));
+            _applyHeldEvents();
+            if (answer.more)
+                _requestPage(answer.scan);
+            else
+                _finishScan(ScanProgress::Complete);
+        }),
+        m_guard.wrap([this, current](const std::exception_ptr &error) {
+            if (!current())
+                return;
+            Console::print(errorText(error));
+            _finishScan(ScanProgress::Incomplete);
+        }));
+}
+
+void AlbumModel::_onPage(ScanImageMap page)
+{
+    const QStringList keys = page.keys();
+    m_imageMap->append(std::move(page));
+    bool dirsChanged = false;
+    for (const QString &key : keys) {
+        const ScanImageMap::Items *items = m_imageMap->find(key);
+        if (const auto entry = m_dirIndex.constFind(key); entry != m_dirIndex.constEnd()) {
+            dirsChanged = dirsChanged || m_dirList[*entry].picCount != items->size();
+            m_dirList[*entry].picCount = items->size();
+        } else if (!items->isEmpty()) {
+            _addDir(key, *items);
+            dirsChanged = true;
+            if (key == m_nowDir) // restored into a directory that only this page brings
+                m_titleData.notifyView(nowDirName());
+        }
+    }
+    if (dirsChanged && m_showPop)
+        m_dirLive.notifyView(m_dirList);
+    _pushNowDir(); // the same list, longer: the grid adds rows
+}
+
+void AlbumModel::_finishScan(ScanProgress progress)
+{
+    ++m_scanGeneration; // a page still on its way is no longer awaited
+    m_pageTimer.stop();
+    const bool wasScanned = m_scanned;
+    m_scanned = true;
+    if (!m_dirIndex.contains(m_nowDir) && m_nowDir != kAllImagesKey) // restored into a directory it lacks
+        m_nowDir = kAllImagesKey;
+    if (m_keepSelectedOnScan) {
+        m_keepSelectedOnScan = false;
+        _keepSelectedWhatIsThere();
+    }
+    _setProgress(progress);
+    if (!wasScanned)
+        _pushNowDir();
+    _applyHeldEvents();
+}
+
+void AlbumModel::_keepSelectedWhatIsThere()
+{
+    QSet<QString> present;
+    if (const ScanImageMap::Items *all = m_imageMap->find(QString(kAllImagesKey))) {
+        for (const ScanImageItem &picture : *all) {
+            if (const std::optional<QString> key = selectionKey(picture))
+                present.insert(*key);
+        }
+    }
+    QStringList kept;
+    for (const QString &key : m_selection.keys()) {
+        if (present.contains(key))
+            kept << key;
+    }
+    if (kept.size() == m_selection.size())
+        return;
+    m_selection = AlbumSelection(kept);
+    ++m_selectionRevision;
+    _pushNowDir();
+}
+
+void AlbumModel::_showFailure(const std::exception_ptr &error) const
+{
+    const QString text = errorText(error);
+    Toast::show(m_context.data(), text);
+    Console::print(text);
+}
+
+void AlbumModel::_setProgress(ScanProgress progress)
+{
+    if (progress == m_scanProgress)
+        return;
+    m_scanProgress = progress;
+    Q_EMIT scanProgressChanged();
+}
+
+void AlbumModel::_onAccess(const ChannelValue &event)
+{
+    const QString *state = event.asString();
+    if (!state)
+        return;
+    Access access = Access::Full;
+    if (*state == u"limited")
+        access = Access::Limited;
+    else if (*state == u"denied")
+        access = Access::Denied;
+    else if (*state != u"full")
+        return; // a state this module does not know changes nothing
+    const Access before = m_access;
+    _setAccess(access);
+    // More pictures may be visible now: scan again. The first state comes as the first scan
+    // starts, which then shows them anyway; but a scan begun while access was denied is stale.
+    if (before != access && access != Access::Denied && (m_scanned || before == Access::Denied)) {
+        m_keepSelectedOnScan = true;
+        _startScan();
+    }
+}
+
+void AlbumModel::_setAccess(Access access)
+{
+    if (access == m_access)
+        return;
+    m_access = access;
+    Q_EMIT accessChanged();
+}
+
+void AlbumModel::showImageSelection()
+{
+    if (!m_guard.isOpen())
+        return;
+    AlbumRepository::getInstance().showImageSelection(m_containerId).listen(
+        m_guard.wrap([this](bool) { rescan(); }),
+        m_guard.wrap([this](const std::exception_ptr &error) { _showFailure(error); }));
+}
+
+void AlbumModel::openAppSettings()
+{
+    if (!m_guard.isOpen())
+        return;
+    AlbumRepository::getInstance().openAppSettings(m_containerId).listen(
+        {}, m_guard.wrap([this](const std::exception_ptr &error) { _showFailure(error); }));
+}
+
+void AlbumModel::rescan()
+{
+    if (!m_guard.isOpen())
+        return;
+    m_keepSelectedOnScan = true;
+    _startScan();
+}
+
+int AlbumModel::choiceNumber(qsizetype index) const
+{
+    const auto &list = m_albumLive.value();
+    if (m_selection.isEmpty() || !list || !list->hasIndex(index))
+        return 0;
+    const std::optional<QString> key = selectionKey(list->at(index));
+    return key ? int(m_selection.keys().indexOf(*key) + 1) : 0;
 }
 
 void AlbumModel::_applyHeldEvents()
@@ -71,31 +299,31 @@ void AlbumModel::_applyHeldEvents()
 void AlbumModel::_onScan(ScanImageMap result)
 {
     m_imageMap = std::make_shared<ScanImageMap>(std::move(result));
-    m_scanned = true;
     m_dirList.clear();
     m_dirIndex.clear();
     for (const ScanImageMap::Entry &dir : std::as_const(*m_imageMap)) {
         if (dir.items.isEmpty())
             continue;
-        QString name = dir.key;
-        if (dir.key == kAllImagesKey) {
-            name = kAllImagesName.toString();
-            m_titleData.notifyView(name);
-        }
-        m_dirIndex.insert(dir.key, m_dirList.size());
-        m_dirList.append(DirBean{name, _cover(dir.items), dir.items.size(), dir.key});
+        _addDir(dir.key, dir.items);
+        if (dir.key == kAllImagesKey)
+            m_titleData.notifyView(kAllImagesName.toString());
     }
-    if (m_nowDir != kAllImagesKey) { // restored into a directory
-        if (m_dirIndex.contains(m_nowDir))
-            m_titleData.notifyView(nowDirName());
-        else
-            m_nowDir = kAllImagesKey;
-    }
+    if (m_nowDir != kAllImagesKey && m_dirIndex.contains(m_nowDir)) // restored into a directory
+        m_titleData.notifyView(nowDirName());
+    else if (m_scanned)
+        m_nowDir = kAllImagesKey; // the scan has no such directory (a later page may still bring it)
     if (m_showPop) // opened while the scan was still running: it fills in now
         m_dirLive.notifyView(m_dirList);
     // Also published here (not only after an update event), so the grid leaves its loading
     // state on every platform.
     _pushNowDir();
+}
+
+void AlbumModel::_addDir(const QString &key, const ScanImageMap::Items &items)
+{
+    const QString name = key == kAllImagesKey ? kAllImagesName.toString() : key;
+    m_dirIndex.insert(key, m_dirList.size());
+    m_dirList.append(DirBean{name, _cover(items), items.size(), key});
 }
 
 std::optional<QString> AlbumModel::_cover(const ScanImageMap::Items &items)
@@ -257,14 +485,14 @@ void AlbumModel::nativeCamera(QQuickItem *context)
 {
     if (!m_guard.isOpen() || _refusesMore(context))
         return;
-    _takePhoto(AlbumRepository::getInstance().nativeCamera(), context, true);
+    _takePhoto(AlbumRepository::getInstance().nativeCamera(m_containerId), context, true);
 }
 
 void AlbumModel::AiCamera(QQuickItem *context)
 {
     if (!m_guard.isOpen() || _refusesMore(context))
         return;
-    _takePhoto(AlbumRepository::getInstance().aiCamera(), context, false);
+    _takePhoto(AlbumRepository::getInstance().aiCamera(m_containerId), context, false);
 }
 
 void AlbumModel::_takePhoto(const Stream<std::optional<QString>> &photo, QQuickItem *context, bool showFailure)
@@ -308,8 +536,11 @@ void AlbumModel::dispose()
         return;
     m_guard.close();
     m_heldEvents.clear();
+    m_pageTimer.stop();
     if (m_eventSubscription)
         m_eventSubscription->cancel();
+    if (m_accessSubscription)
+        m_accessSubscription->cancel();
     m_albumLive.dispost();
     m_dirLive.dispost();
     m_titleData.dispost();

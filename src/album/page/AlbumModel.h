@@ -10,6 +10,7 @@
 #include "common/live/BaseModel.h"
 #include "common/live/LiveData.h"
 #include "plugin/ScanImageItem.h"
+#include "plugin/ScanPageReading.h"
 
 #include <QHash>
 #include <QList>
@@ -17,6 +18,7 @@
 #include <QQuickItem>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <deque>
 #include <exception>
@@ -37,10 +39,23 @@ inline constexpr QStringView kAllImagesName = u"全部相片";
 // arrive after dispose (scan, cameras, events) are dropped; so are those that arrive after the
 // model is gone. The scan reply is read off the UI thread; update events that arrive meanwhile
 // are applied after its result, in their order.
+//
+// A native half may answer the scan in pages: the first page is shown at once and every later
+// page grows the lists in place (albumLive pushes the same list again, longer), so the grid keeps
+// its scroll position and the selection its keys. A later page that does not come within the
+// page time-out ends the scan with the pictures so far ("incomplete"). The native half may also
+// say that the app sees only the user's choice of pictures ("limited") or none ("denied").
 class AlbumModel : public BaseModel
 {
     Q_OBJECT
 public:
+    enum class Access { Full, Limited, Denied };
+    enum class ScanProgress { Scanning, Growing, Complete, Incomplete };
+    // The first page fills about a screen; later pages are larger, as few as possible.
+    static constexpr int kFirstPageSize = 48;
+    static constexpr int kLaterPageSize = 5000;
+    static constexpr int kDefaultPageTimeoutMs = 10000;
+
     AlbumModel(std::optional<bool> needCamera, std::optional<qint64> maxCount,
                std::optional<QStringList> selectedPath, QObject *parent = nullptr);
     ~AlbumModel() override;
@@ -78,6 +93,24 @@ public:
     void AiCamera(QQuickItem *context);
     void onNext(QQuickItem *context);
     void dispose();
+
+    [[nodiscard]] Access access() const { return m_access; }
+    [[nodiscard]] ScanProgress scanProgress() const { return m_scanProgress; }
+    void setPageTimeout(int ms) { m_pageTimer.setInterval(ms); }
+    // Limited access: asks the host to show the system's choice of pictures again, and scans
+    // again once it answers, keeping selected what is still there.
+    void showImageSelection();
+    // Denied access: asks the host to open the app's settings.
+    void openAppSettings();
+    // Scans again (an incomplete scan), keeping selected what is still there.
+    void rescan();
+
+    // Whether the marks show the order of choice (a host parameter), and the choice number of
+    // the picture at `index` of albumLive's list: 1 for the oldest choice, 0 when not chosen.
+    void setNumberedChoice(bool numbered) { m_numberedChoice = numbered; }
+    [[nodiscard]] bool numberedChoice() const { return m_numberedChoice; }
+    [[nodiscard]] int choiceNumber(qsizetype index) const;
+
     // A page recreated from saved state: the selection and the directory the user had. The
     // scan still runs (the pictures are not part of the saved state); a directory it no
     // longer finds falls back to all pictures. Only the first maxCount picks are kept.
@@ -89,7 +122,24 @@ public:
     [[nodiscard]] quint64 selectionRevision() const { return m_selectionRevision; }
     [[nodiscard]] quint64 pathRevision() const { return m_pathRevision; }
 
+Q_SIGNALS:
+    void accessChanged();
+    void scanProgressChanged();
+
 private:
+    void _startScan();
+    void _onFirstAnswer(ScanAnswer answer);
+    void _requestPage(const QString &scan);
+    void _onPage(ScanImageMap page);
+    void _finishScan(ScanProgress progress);
+    void _onScanFailure(const std::exception_ptr &error);
+    // A toast with the failure's text, printed too.
+    void _showFailure(const std::exception_ptr &error) const;
+    void _setProgress(ScanProgress progress);
+    void _onAccess(const ChannelValue &event);
+    void _setAccess(Access access);
+    void _keepSelectedWhatIsThere();
+    void _addDir(const QString &key, const ScanImageMap::Items &items);
     void _onScan(ScanImageMap result);
     void _applyHeldEvents();
     void _onEvent(const ChannelValue &event);
@@ -116,8 +166,17 @@ private:
     QHash<QString, qsizetype> m_dirIndex; // directory key -> its entry in m_dirList
     quint64 m_selectionRevision = 0;
     quint64 m_pathRevision = 0;
-    bool m_scanned = false;
+    bool m_scanned = false; // the scan has ended: a directory it does not have is empty
     bool m_readingScan = false;
+    QString m_containerId;
+    QPointer<QQuickItem> m_context;
+    std::optional<Subscription> m_accessSubscription;
+    Access m_access = Access::Full;
+    ScanProgress m_scanProgress = ScanProgress::Scanning;
+    quint64 m_scanGeneration = 0; // answers of an earlier scan or a timed-out page are dropped
+    bool m_keepSelectedOnScan = false;
+    bool m_numberedChoice = false;
+    QTimer m_pageTimer;
     std::deque<ChannelValue> m_heldEvents; // events that arrived while the scan reply was read
     AsyncGuard m_guard; // closed by dispose()
 };

@@ -1,6 +1,8 @@
 #include "album/page/AlbumPage.h"
 
 #include "album/page/AlbumModel.h"
+#include "app/ParamReader.h"
+#include "bridge/PageContainer.h"
 #include "bridge/ModuleFiles.h"
 #include "bridge/ViewScroll.h"
 #include "common/console/Diagnostics.h"
@@ -43,6 +45,8 @@ QUrl AlbumPage::source() const
 void AlbumPage::initState(QQuickItem *context)
 {
     Page::initState(context);
+    if (const PageContainer *container = PageContainer::of(context))
+        m_model->setNumberedChoice(ParamReader(container->params()).boolean("numberedChoice").value_or(false));
     m_state->initState(context);
     ViewScroll::restore(context, kGridName, m_restoredScroll); // once the scan has filled the grid
 }

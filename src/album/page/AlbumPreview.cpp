@@ -10,6 +10,11 @@ AlbumPreview::AlbumPreview(AlbumGridModel *grid, QObject *parent)
     , m_pages(new AlbumPreviewPages(grid, this))
 {
     connect(grid, &QAbstractItemModel::modelReset, this, &AlbumPreview::close);
+    // A later page of the scan: the shown picture stays, "N/M" counts the new pictures.
+    connect(grid, &AlbumGridModel::picturesGrown, this, [this] {
+        if (isOpen())
+            Q_EMIT indexChanged();
+    });
     // Marks and late paths change cells in place; the shown picture's mark follows.
     connect(grid, &QAbstractItemModel::dataChanged, this, [this] {
         if (isOpen())
@@ -68,9 +73,11 @@ void AlbumPreview::readMark()
     const int row = gridRow();
     const bool selectable = row >= 0 && m_grid->kindAt(row) == AlbumGridModel::Kind::Picture;
     const bool selected = selectable && m_grid->data(m_grid->index(row), AlbumGridModel::SelectedRole).toBool();
-    if (selected == m_selected && selectable == m_selectable)
+    const int choice = selectable ? m_grid->data(m_grid->index(row), AlbumGridModel::ChoiceRole).toInt() : 0;
+    if (selected == m_selected && selectable == m_selectable && choice == m_choice)
         return;
     m_selected = selected;
+    m_choice = choice;
     m_selectable = selectable;
     Q_EMIT markChanged();
 }

@@ -27,6 +27,8 @@ class AlbumPreview : public QObject
     Q_PROPERTY(QString position READ position NOTIFY indexChanged)
     Q_PROPERTY(bool selected READ selected NOTIFY markChanged)
     Q_PROPERTY(bool selectable READ selectable NOTIFY markChanged)
+    // The shown picture's place in the order of choice (from 1), 0 when not chosen.
+    Q_PROPERTY(int choice READ choice NOTIFY markChanged)
     Q_PROPERTY(plivet::AlbumPreviewPages *pages READ pages CONSTANT)
 
 public:
@@ -38,6 +40,7 @@ public:
     [[nodiscard]] QString position() const;
     [[nodiscard]] bool selected() const { return m_selected; }
     [[nodiscard]] bool selectable() const { return m_selectable; }
+    [[nodiscard]] int choice() const { return m_choice; }
     [[nodiscard]] AlbumPreviewPages *pages() const { return m_pages; }
     // The grid cell of the picture shown; -1 while closed.
     [[nodiscard]] int gridRow() const;
@@ -62,6 +65,7 @@ private:
     int m_index = -1;
     bool m_selected = false;
     bool m_selectable = false;
+    int m_choice = 0;
 };
 
 } // namespace plivet

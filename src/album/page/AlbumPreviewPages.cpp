@@ -10,6 +10,9 @@ AlbumPreviewPages::AlbumPreviewPages(AlbumGridModel *grid, QObject *parent)
 {
     connect(grid, &QAbstractItemModel::modelAboutToBeReset, this, &AlbumPreviewPages::beginResetModel);
     connect(grid, &QAbstractItemModel::modelReset, this, &AlbumPreviewPages::endResetModel);
+    connect(grid, &AlbumGridModel::picturesAboutToGrow, this,
+            [this](int from, int to) { beginInsertRows({}, from, to - 1); });
+    connect(grid, &AlbumGridModel::picturesGrown, this, &AlbumPreviewPages::endInsertRows);
     connect(grid, &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex &first, const QModelIndex &last, const QList<int> &roles) {
                 const int from = qMax(0, m_grid->pictureIndex(first.row()) < 0 ? 0 : m_grid->pictureIndex(first.row()));

@@ -110,11 +110,14 @@ Item {
                     Accessible.role: Accessible.CheckBox
                     Accessible.checkable: true
                     Accessible.checked: view.preview.selected
+                    Accessible.description: view.albumState.grid.numberedChoice && view.preview.choice > 0
+                                            ? qsTr("第 %1 个选择").arg(view.preview.choice) : ""
                     Accessible.onToggleAction: view.albumState.tapPreviewed()
                     look: AlbumCheckMark {
                         objectName: "previewCheckMark"
                         size: 25
                         checked: view.preview.selected
+                        number: view.albumState.grid.numberedChoice ? view.preview.choice : 0
                     }
                     onTapped: view.albumState.tapPreviewed()
                 }

@@ -21,6 +21,41 @@ AlbumState::AlbumState(AlbumModel *model, QObject *parent)
             Q_EMIT titlePopShownChanged();
         }
     });
+    connect(model, &AlbumModel::accessChanged, this, &AlbumState::accessChanged);
+    connect(model, &AlbumModel::scanProgressChanged, this, &AlbumState::scanProgressChanged);
+}
+
+bool AlbumState::limitedAccess() const
+{
+    return m_model && m_model->access() == AlbumModel::Access::Limited;
+}
+
+bool AlbumState::accessDenied() const
+{
+    return m_model && m_model->access() == AlbumModel::Access::Denied;
+}
+
+bool AlbumState::scanIncomplete() const
+{
+    return m_model && m_model->scanProgress() == AlbumModel::ScanProgress::Incomplete;
+}
+
+void AlbumState::showImageSelection()
+{
+    if (m_model)
+        m_model->showImageSelection();
+}
+
+void AlbumState::openAppSettings()
+{
+    if (m_model)
+        m_model->openAppSettings();
+}
+
+void AlbumState::retryScan()
+{
+    if (m_model)
+        m_model->rescan();
 }
 
 void AlbumState::initState(QQuickItem *context)

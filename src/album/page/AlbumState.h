@@ -29,6 +29,11 @@ class AlbumState : public QObject
     Q_PROPERTY(plivet::AlbumPreview *preview READ preview CONSTANT)
     // The pop-up state as the title read it when it last redrew (on each title push).
     Q_PROPERTY(bool titlePopShown READ titlePopShown NOTIFY titlePopShownChanged)
+    // The app sees only the pictures the user chose for it / none at all.
+    Q_PROPERTY(bool limitedAccess READ limitedAccess NOTIFY accessChanged)
+    Q_PROPERTY(bool accessDenied READ accessDenied NOTIFY accessChanged)
+    // The scan ended before the last of its pages came: the grid shows the pictures so far.
+    Q_PROPERTY(bool scanIncomplete READ scanIncomplete NOTIFY scanProgressChanged)
 
 public:
     AlbumState(AlbumModel *model, QObject *parent = nullptr);
@@ -42,6 +47,13 @@ public:
     void dispose();
 
     [[nodiscard]] bool titlePopShown() const { return m_titlePopShown; }
+    [[nodiscard]] bool limitedAccess() const;
+    [[nodiscard]] bool accessDenied() const;
+    [[nodiscard]] bool scanIncomplete() const;
+    // The limited-access bar's control, the denied state's control and the incomplete bar's.
+    Q_INVOKABLE void showImageSelection();
+    Q_INVOKABLE void openAppSettings();
+    Q_INVOKABLE void retryScan();
     Q_INVOKABLE void cancel();
     // The system back: what the "取消" control does.
     Q_INVOKABLE void back() { cancel(); }
@@ -59,6 +71,8 @@ public:
 
 Q_SIGNALS:
     void titlePopShownChanged();
+    void accessChanged();
+    void scanProgressChanged();
 
 private:
     QPointer<AlbumModel> m_model;

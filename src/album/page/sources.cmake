@@ -11,4 +11,5 @@ plivet_part(SOURCES
     AlbumPage.h AlbumPage.cpp
     QML
     AlbumPageView.qml AlbumBarWord.qml AlbumMainView.qml AlbumGridCell.qml AlbumPopWindow.qml AlbumDirRow.qml AlbumPreviewView.qml
+    AlbumNoticeBar.qml AlbumDeniedView.qml
     icons/AlbumChevron.qml icons/AlbumCameraIcon.qml icons/AlbumPhotoIcon.qml icons/AlbumCheckMark.qml)

@@ -4,25 +4,51 @@
 
 namespace plivet {
 
+namespace {
+
+QCoro::Task<bool> answered(QCoro::Task<void> request)
+{
+    co_await std::move(request);
+    co_return true;
+}
+
+} // namespace
+
 AlbumRepository &AlbumRepository::getInstance()
 {
     static auto *instance = new AlbumRepository; // lives as long as the process
     return *instance;
 }
 
-Stream<ScanImageMap> AlbumRepository::scanPhoneImg(std::function<void()> onReading) const
+Stream<ScanAnswer> AlbumRepository::scanPhoneImg(const QString &containerId, int pageSize,
+                                                 std::function<void()> onReading) const
 {
-    return oneShot(VessikPlivetPlugin::phoneImages(std::move(onReading)));
+    return oneShot(VessikPlivetPlugin::phoneImages(containerId, pageSize, std::move(onReading)));
 }
 
-Stream<std::optional<QString>> AlbumRepository::nativeCamera() const
+Stream<ScanAnswer> AlbumRepository::scanPage(const QString &containerId, const QString &scan, int pageSize) const
 {
-    return oneShot(VessikPlivetPlugin::nativeCamera());
+    return oneShot(VessikPlivetPlugin::nextPhoneImages(containerId, scan, pageSize));
 }
 
-Stream<std::optional<QString>> AlbumRepository::aiCamera() const
+Stream<std::optional<QString>> AlbumRepository::nativeCamera(const QString &containerId) const
 {
-    return oneShot(VessikPlivetPlugin::aiCamera());
+    return oneShot(VessikPlivetPlugin::nativeCamera(containerId));
+}
+
+Stream<std::optional<QString>> AlbumRepository::aiCamera(const QString &containerId) const
+{
+    return oneShot(VessikPlivetPlugin::aiCamera(containerId));
+}
+
+Stream<bool> AlbumRepository::showImageSelection(const QString &containerId) const
+{
+    return oneShot(answered(VessikPlivetPlugin::showImageSelection(containerId)));
+}
+
+Stream<bool> AlbumRepository::openAppSettings(const QString &containerId) const
+{
+    return oneShot(answered(VessikPlivetPlugin::openAppSettings(containerId)));
 }
 
 } // namespace plivet
