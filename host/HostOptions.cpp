@@ -31,7 +31,8 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
     const QCommandLineOption textScale(u"text-scale"_qs, u"The system's text scale, for example 1.5."_qs, u"SCALE"_qs);
     const QCommandLineOption insets(u"insets"_qs, u"The system bars' insets in logical pixels."_qs,
                                     u"TOP,BOTTOM,LEFT,RIGHT"_qs);
-    parser.addOptions({route, params, size, apiBase, pictures, android, camera, script, dark, textScale, insets});
+    const QCommandLineOption locale(u"locale"_qs, u"The user's locale, for example en_US or ar_EG."_qs, u"NAME"_qs);
+    parser.addOptions({route, params, size, apiBase, pictures, android, camera, script, dark, textScale, insets, locale});
     if (!parser.parse(arguments)) {
         hostLine(u"host: "_qs + parser.errorText());
         return std::nullopt;
@@ -97,7 +98,23 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
         }
         options.insets = {values[0], values[1], values[2], values[3]};
     }
+    if (parser.isSet(locale)) {
+        options.locale = localeNamed(parser.value(locale));
+        if (!options.locale) {
+            hostLine(u"host: --locale must name a locale, for example en_US, zh_TW or ar_EG"_qs);
+            return std::nullopt;
+        }
+    }
     return options;
+}
+
+std::optional<QLocale> localeNamed(const QString &name)
+{
+    const QLocale locale(name);
+    const bool namedC = name == u"C"_qs || name == u"POSIX"_qs;
+    if (locale.language() == QLocale::C && !namedC)
+        return std::nullopt;
+    return locale;
 }
 
 } // namespace plivethost

@@ -76,6 +76,8 @@ int main(int argc, char **argv)
     plivet::setColorScheme(options->dark ? plivet::ColorScheme::Dark : plivet::ColorScheme::Light);
     plivet::setTextScale(options->textScale);
     plivet::setSafeAreaInsets(options->insets);
+    if (options->locale)
+        plivet::setLocale(*options->locale);
     DesktopMediaHost media(link.hostSide(), {options->picturesDir.value_or(QString()), options->platformAndroid,
                                              options->cameraPhoto.value_or(QString()), {}});
 

@@ -1,5 +1,7 @@
 #include "common/ui/RefreshController.h"
 
+#include "common/i18n/Language.h"
+
 #include <QQuickWindow>
 
 #include <utility>
@@ -15,6 +17,10 @@ RefreshController::RefreshController(bool refreshOnFirstShow, QObject *parent)
     : QObject(parent)
     , m_refreshOnFirstShow(refreshOnFirstShow)
 {
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        Q_EMIT headerTextChanged();
+        Q_EMIT footerTextChanged();
+    });
     m_completedTimer.setSingleShot(true);
     connect(&m_completedTimer, &QTimer::timeout, this, [this] {
         if (m_header != HeaderState::Completed && m_header != HeaderState::Failed)
@@ -29,15 +35,15 @@ QString RefreshController::headerText() const
     switch (m_header) {
     case HeaderState::Idle:
     case HeaderState::Pulling:
-        return u"下拉刷新"_qs;
+        return tr("下拉刷新");
     case HeaderState::Armed:
-        return u"释放立即刷新"_qs;
+        return tr("释放立即刷新");
     case HeaderState::Refreshing:
-        return u"正在刷新…"_qs;
+        return tr("正在刷新…");
     case HeaderState::Completed:
-        return u"刷新完成"_qs;
+        return tr("刷新完成");
     case HeaderState::Failed:
-        return u"刷新失败"_qs;
+        return tr("刷新失败");
     }
     return {};
 }
@@ -46,15 +52,15 @@ QString RefreshController::footerText() const
 {
     switch (m_footer) {
     case FooterState::Idle:
-        return u"上拉加载更多"_qs;
+        return tr("上拉加载更多");
     case FooterState::Armed:
-        return u"释放立即加载"_qs;
+        return tr("释放立即加载");
     case FooterState::Loading:
-        return u"正在加载…"_qs;
+        return tr("正在加载…");
     case FooterState::NoMore:
-        return u"没有更多数据了"_qs;
+        return tr("没有更多数据了");
     case FooterState::Failed:
-        return u"加载失败，上拉重试"_qs;
+        return tr("加载失败，上拉重试");
     }
     return {};
 }
@@ -259,6 +265,7 @@ void RefreshController::setHeader(HeaderState state)
         return;
     m_header = state;
     Q_EMIT headerStateChanged();
+    Q_EMIT headerTextChanged();
 }
 
 void RefreshController::setFooter(FooterState state)
@@ -267,6 +274,7 @@ void RefreshController::setFooter(FooterState state)
         return;
     m_footer = state;
     Q_EMIT footerStateChanged();
+    Q_EMIT footerTextChanged();
 }
 
 void RefreshController::followDrag()
