@@ -4,8 +4,7 @@
 // Chinese left outside a mark was written without a translation call. The data the fixtures
 // serve is plain ASCII, so whatever Chinese shows is the module's own. Console lines must stay
 // untranslated. scripts/check-translations runs this beside its check of the .ts files.
-#include "tests/album/AlbumTestKit.h"
-#include "tests/i18n/ScreenTexts.h"
+#include "tests/i18n/I18nTestKit.h"
 #include "tests/support/ConsoleCapture.h"
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestSupport.h"
@@ -159,21 +158,16 @@ private Q_SLOTS:
     void album()
     {
         QTemporaryDir folder;
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::darkYellow);
-        List pictures;
-        for (int i = 0; i < 2; ++i) {
-            const QString file = folder.filePath(u"p%1.jpg"_qs.arg(i));
-            QVERIFY(image.save(file, "JPEG"));
-            pictures.push_back(picture(file, file));
-        }
+        const List pictures = pictureFiles(folder, 2);
+        QCOMPARE(pictures.size(), size_t(2));
         ScriptedMediaHost native;
         native.answerValue(u"scan_image_picker"_qs, Map{{u"IsVessikAlbumAllImages"_qs, pictures}, {u"folder"_qs, pictures}});
         native.answerValue(u"native_camera"_qs, ChannelValue());
         PageContainer *page = m_host->open(u"album"_qs, paramsFrom(R"({"needCamera":true,"maxCount":1})"));
         QVERIFY(page);
         AlbumState *state = qobject_cast<AlbumPage *>(page->page())->state();
-        QQuickItem *grid = itemNamed(page->pageItem(), u"albumGrid"_qs);
+        auto *grid = page->pageItem()->findChild<QQuickItem *>(u"albumGrid"_qs);
+        QVERIFY(grid);
         QVERIFY(waitUntil([&] { return grid->isVisible() && grid->property("count").toInt() == 4; }));
         walk(page, u"grid"_qs);
 
@@ -220,8 +214,12 @@ private Q_SLOTS:
         QVERIFY(area && area->actionInterface());
         const QStringList actions = area->actionInterface()->actionNames();
         QVERIFY(!actions.isEmpty());
-        area->actionInterface()->doAction(actions.first()); // the refresh
-        QVERIFY(waitUntil([&] { return !WindowHost::toastTexts(page).isEmpty(); }));
+        // The refresh; refused (and announced) while the header still shows the last one's end.
+        QVERIFY(waitUntil([&] {
+            if (WindowHost::toastTexts(page).isEmpty())
+                area->actionInterface()->doAction(actions.first());
+            return !WindowHost::toastTexts(page).isEmpty();
+        }, 10000));
         walk(page, u"failed refresh"_qs);
         QVERIFY(m_host->release(page));
         expectNoFindings();

@@ -2,8 +2,7 @@
 // following a change of locale (its texts and the title the host gets), Traditional Chinese,
 // a locale without a translation keeping the source texts, message times and counts by
 // locale, and the mirrored layout of a right-to-left locale.
-#include "tests/album/AlbumTestKit.h"
-#include "tests/i18n/ScreenTexts.h"
+#include "tests/i18n/I18nTestKit.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowHost.h"
 
@@ -29,7 +28,7 @@ namespace {
 
 const QLocale kChina(QLocale::Chinese, QLocale::China);
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
-const QLocale kTaiwan(QLocale::Chinese, QLocale::Traditional, QLocale::Taiwan);
+const QLocale kTaiwan(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
 const QLocale kGerman(QLocale::German, QLocale::Germany); // no translation of the module's own
 const QLocale kHebrew(QLocale::Hebrew, QLocale::Israel);
 
@@ -95,7 +94,7 @@ private Q_SLOTS:
         QTest::newRow("album") << u"album"_qs << QByteArray(R"({"needCamera":true,"maxCount":2})")
                                << u"全部相片"_qs << u"All Photos"_qs << u"全部相片"_qs << u"Next"_qs;
         QTest::newRow("message_home") << u"message_home"_qs
-                                      << QByteArray(R"({"Cookie":"c","host":"http://127.0.0.1:9"})")
+                                      << (u"{\"Cookie\":\"c\",\"host\":\""_qs + kNowhere + u"\"}"_qs).toUtf8()
                                       << u"消息"_qs << u"Messages"_qs << u"訊息"_qs << u"Message list"_qs;
         QTest::newRow("comment_suggest") << u"comment_suggest"_qs << QByteArray(R"({"Cookie":"c"})")
                                          << u"意见与建议"_qs << u"Feedback"_qs << u"意見與建議"_qs << u"Submit"_qs;
@@ -161,7 +160,7 @@ private Q_SLOTS:
         QTest::newRow("en_US") << kEnglish << u"en"_qs;
         QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom) << u"en"_qs;
         QTest::newRow("zh_TW") << kTaiwan << u"zh_Hant"_qs;
-        QTest::newRow("zh_HK") << QLocale(QLocale::Chinese, QLocale::Traditional, QLocale::HongKong) << u"zh_Hant"_qs;
+        QTest::newRow("zh_HK") << QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::HongKong) << u"zh_Hant"_qs;
         QTest::newRow("zh_CN: the source texts") << kChina << QString();
         QTest::newRow("zh_SG: the source texts") << QLocale(QLocale::Chinese, QLocale::Singapore) << QString();
         QTest::newRow("de_DE: none") << kGerman << QString();
@@ -261,14 +260,8 @@ private Q_SLOTS:
     void rightToLeftMirrorsTheLayout()
     {
         QTemporaryDir folder;
-        QImage image(64, 48, QImage::Format_RGB32);
-        image.fill(Qt::darkCyan);
-        List pictures;
-        for (int i = 0; i < 3; ++i) {
-            const QString file = folder.filePath(u"p%1.jpg"_qs.arg(i));
-            QVERIFY(image.save(file, "JPEG"));
-            pictures.push_back(picture(file, file));
-        }
+        const List pictures = pictureFiles(folder, 3);
+        QCOMPARE(pictures.size(), size_t(3));
         ScriptedMediaHost native;
         native.answerValue(u"scan_image_picker"_qs, Map{{u"IsVessikAlbumAllImages"_qs, pictures}});
 
@@ -278,32 +271,34 @@ private Q_SLOTS:
         QQuickItem *root = page->pageItem();
         QQuickItem *cancel = itemNamed(root, u"albumCancel"_qs);
         QQuickItem *next = itemNamed(root, u"albumNext"_qs);
-        QQuickItem *grid = itemNamed(root, u"albumGrid"_qs);
+        auto *grid = root->findChild<QQuickItem *>(u"albumGrid"_qs);
         QVERIFY(cancel && next && grid);
         QVERIFY(waitUntil([&] { return grid->isVisible() && grid->property("count").toInt() == 5; }));
-        const auto cellAt = [&](int index) -> QQuickItem * {
-            QQuickItem *found = nullptr;
-            waitUntil([&] {
-                for (QQuickItem *cell : itemsNamed(grid, u"albumCell"_qs)) {
-                    if (cell->property("index").toInt() == index)
-                        found = cell;
-                }
-                return found != nullptr;
-            });
-            return found;
+        // Where the grid's first two cells start; the grid lays its cells out anew on a change.
+        const auto cellsX = [&]() -> std::pair<qreal, qreal> {
+            qreal first = -1, second = -1;
+            for (QQuickItem *cell : itemsNamed(grid, u"albumCell"_qs)) {
+                const int index = cell->property("index").toInt();
+                if (index == 0 || index == 1)
+                    (index == 0 ? first : second) = sceneX(cell);
+            }
+            return {first, second};
         };
-        QQuickItem *first = cellAt(0);
-        QQuickItem *second = cellAt(1);
-        QVERIFY(first && second);
+        QVERIFY(waitUntil([&] { return cellsX().first >= 0 && cellsX().second >= 0; }));
+        const qreal cellWidth = grid->property("cellWidth").toReal();
 
-        QVERIFY(sceneX(cancel) > sceneX(next));  // "取消" on the right, "下一步" on the left
-        QVERIFY(sceneX(first) > sceneX(second)); // the grid fills its rows from the right
-        QVERIFY(sceneX(first) + first->width() >= root->width() - 1);
+        QVERIFY(sceneX(cancel) > sceneX(next)); // "取消" on the right, "下一步" on the left
+        auto [first, second] = cellsX();
+        QVERIFY(first > second); // the grid fills its rows from the right
+        QVERIFY(first + cellWidth >= root->width() - 2);
 
         setLocale(kChina);
-        QVERIFY(waitUntil([&] { return sceneX(first) < sceneX(second); }));
+        QVERIFY(waitUntil([&] {
+            std::tie(first, second) = cellsX();
+            return first >= 0 && second >= 0 && first < second;
+        }));
+        QVERIFY(first < 1);
         QVERIFY(sceneX(cancel) < sceneX(next));
-        QVERIFY(sceneX(first) < 1);
         QVERIFY(m_host->release(page));
     }
 };

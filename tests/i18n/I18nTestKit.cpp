@@ -1,6 +1,7 @@
-#include "tests/i18n/ScreenTexts.h"
+#include "tests/i18n/I18nTestKit.h"
 
 #include <QAccessible>
+#include <QImage>
 
 namespace plivet::test {
 
@@ -48,6 +49,19 @@ QStringList screenTexts(const QList<QQuickItem *> &roots)
             collect(root, texts);
     }
     return texts;
+}
+
+List pictureFiles(const QTemporaryDir &folder, int count)
+{
+    QImage image(64, 48, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    List pictures;
+    for (int i = 0; i < count; ++i) {
+        const QString file = folder.filePath(u"p%1.jpg"_qs.arg(i));
+        if (image.save(file, "JPEG"))
+            pictures.push_back(picture(file, file));
+    }
+    return pictures;
 }
 
 } // namespace plivet::test
