@@ -36,6 +36,7 @@ block(SCOPE_FOR VARIABLES)
 set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+set(CMAKE_UNITY_BUILD ${PLIVET_UNITY_BUILD})
 
 qt_add_library(plivetmodule STATIC)
 target_sources(plivetmodule PRIVATE ${PLIVET_SOURCES} ${PLIVET_PUBLIC_HEADERS})
@@ -74,6 +75,11 @@ set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/plivetmodule_qmltyperegi
 # Qt, nlohmann/json and QCoro parsed once, not in every source (-DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON
 # turns it off).
 target_precompile_headers(plivetmodule PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/Library.h)
+if(PLIVET_UNITY_BUILD)
+    # GCC reads a source included into a batch as a header, and would warn of every coroutine
+    # frame that holds a type of that source's anonymous namespace.
+    target_compile_options(plivetmodule PRIVATE -Wno-subobject-linkage)
+endif()
 # PLIVET_BUILDING_LIBRARY: <plivet/Export.h> marks the public API for export, not import.
 target_compile_definitions(plivetmodule PRIVATE
     PLIVET_BUILDING_LIBRARY
@@ -108,7 +114,10 @@ target_include_directories(plivetcore PUBLIC
     $<BUILD_INTERFACE:${PROJECT_BINARY_DIR}/include>
     $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>)
 # Public headers name QString, QByteArray, QQuickItem (declared) and nlohmann::ordered_json.
-target_link_libraries(plivetcore PUBLIC Qt6::Core Qt6::Gui Qt6::Quick nlohmann_json::nlohmann_json)
+# The installed package adds nlohmann_json only for hosts that ask for its Json component
+# (the default; see PlivetConfig.cmake.in): the Qt-typed calls need none.
+target_link_libraries(plivetcore PUBLIC Qt6::Core Qt6::Gui Qt6::Quick
+    $<BUILD_INTERFACE:nlohmann_json::nlohmann_json>)
 endif()
 
 endblock()

@@ -31,6 +31,7 @@ function(plivet_add_test name)
     target_link_libraries(${name} PRIVATE plivet_internal plivet_testsupport Qt6::Test ${_T_LIBS})
     target_precompile_headers(${name} REUSE_FROM plivet_testsupport)
     add_test(NAME ${name} COMMAND ${name})
+    set_property(GLOBAL APPEND PROPERTY PLIVET_TESTS ${name})
     set_tests_properties(${name} PROPERTIES
         TIMEOUT 300
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8;QT_QUICK_BACKEND=software;ASAN_OPTIONS=detect_leaks=1:fast_unwind_on_malloc=0;LSAN_OPTIONS=${_lsan}")

@@ -121,6 +121,7 @@ void DevServer::handle(const DevHttpRequest &request, DevResponder responder)
         responder.respond(request.method == "GET" ? avatar(path) : envelope(405, "不支持的请求方法", 405));
         return;
     }
+    ++m_apiRequests;
     DevHttpResponse response = answerApi(request);
     if (m_options.delayMs > 0) {
         QTimer::singleShot(m_options.delayMs, this, [responder, response]() mutable { responder.respond(response); });

@@ -42,6 +42,8 @@ public:
     [[nodiscard]] QString baseAddress() const; // "http://127.0.0.1:PORT"
     [[nodiscard]] QString storePath() const { return m_store.path(); }
     [[nodiscard]] QString errorString() const { return m_http.errorString(); }
+    // The API requests received so far (pictures aside), answered or not.
+    [[nodiscard]] int apiRequestCount() const { return m_apiRequests; }
 
     [[nodiscard]] static QString defaultStorePath();
 
@@ -61,6 +63,7 @@ private:
     QHash<QString, QByteArray> m_badges; // "101-light" -> PNG
     QHash<QString, QByteArray> m_avatars; // "3" -> PNG
     qint64 m_startedMs;                   // the messages are dated back from here
+    int m_apiRequests = 0;
 };
 
 } // namespace plivet::dev

@@ -1,9 +1,11 @@
 #include "host/DesktopHost.h"
 
 #include "host/HostOptions.h"
+#include "host/KeyboardStandIn.h"
 #include "bridge/ContainerBridge.h"
 #include "bridge/PageContainer.h"
 
+#include <plivet/HostEnvironment.h>
 #include <plivet/Lifecycle.h>
 #include <plivet/Pages.h>
 
@@ -74,6 +76,7 @@ void DesktopHost::showContainer(QQuickItem *container, const QString &uniqueId, 
             [container, window] { container->setWidth(window->contentItem()->width()); });
     connect(window->contentItem(), &QQuickItem::heightChanged, container,
             [container, window] { container->setHeight(window->contentItem()->height()); });
+    showKeyboardStandIn(window, plivet::keyboardInset());
     const QString id = uniqueId;
     // A user closing the desktop window is the host closing the container.
     connect(window, &QWindow::visibleChanged, this, [this, id](bool visible) {

@@ -31,8 +31,11 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
     const QCommandLineOption textScale(u"text-scale"_qs, u"The system's text scale, for example 1.5."_qs, u"SCALE"_qs);
     const QCommandLineOption insets(u"insets"_qs, u"The system bars' insets in logical pixels."_qs,
                                     u"TOP,BOTTOM,LEFT,RIGHT"_qs);
+    const QCommandLineOption keyboard(u"keyboard-inset"_qs, u"An on-screen keyboard's height in logical pixels."_qs,
+                                      u"HEIGHT"_qs);
     const QCommandLineOption locale(u"locale"_qs, u"The user's locale, for example en_US or ar_EG."_qs, u"NAME"_qs);
-    parser.addOptions({route, params, size, apiBase, pictures, android, camera, script, dark, textScale, insets, locale});
+    parser.addOptions({route, params, size, apiBase, pictures, android, camera, script, dark, textScale, insets,
+                       keyboard, locale});
     if (!parser.parse(arguments)) {
         hostLine(u"host: "_qs + parser.errorText());
         return std::nullopt;
@@ -97,6 +100,14 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
             return std::nullopt;
         }
         options.insets = {values[0], values[1], values[2], values[3]};
+    }
+    if (parser.isSet(keyboard)) {
+        bool ok = false;
+        options.keyboardInset = parser.value(keyboard).toDouble(&ok);
+        if (!ok || options.keyboardInset < 0 || options.keyboardInset > 2000) {
+            hostLine(u"host: --keyboard-inset must be a height in pixels, for example 260"_qs);
+            return std::nullopt;
+        }
     }
     if (parser.isSet(locale)) {
         options.locale = localeNamed(parser.value(locale));

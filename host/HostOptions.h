@@ -27,6 +27,7 @@ struct HostOptions
     bool dark = false;
     qreal textScale = 1.0;
     plivet::SafeAreaInsets insets;
+    qreal keyboardInset = 0; // an on-screen keyboard's height; 0: none shows
     std::optional<QLocale> locale; // absent: the module follows the system's locale
 };
 

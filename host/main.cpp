@@ -76,6 +76,7 @@ int main(int argc, char **argv)
     plivet::setColorScheme(options->dark ? plivet::ColorScheme::Dark : plivet::ColorScheme::Light);
     plivet::setTextScale(options->textScale);
     plivet::setSafeAreaInsets(options->insets);
+    plivet::setKeyboardInset(options->keyboardInset);
     if (options->locale)
         plivet::setLocale(*options->locale);
     DesktopMediaHost media(link.hostSide(), {options->picturesDir.value_or(QString()), options->platformAndroid,

@@ -1,20 +1,22 @@
 #pragma once
 
-// The host's half of the page-container bridge: one window, one page container.
-#include <plivet/HostBridge.h>
-#include <plivet/Pages.h>
+// The host's half of the page-container bridge, in its Qt form: one window, one page container.
+#include <plivet/QtHostBridge.h>
+#include <plivet/QtPages.h>
 
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTimer>
 
 #include <cstdio>
 
-class OneWindowHost : public plivet::HostBridge
+class OneWindowHost : public plivet::QtHostBridge
 {
 public:
-    OneWindowHost(QString route, plivet::Params params, QSize size)
+    OneWindowHost(QString route, QVariantMap params, QSize size)
         : m_route(std::move(route))
         , m_params(std::move(params))
     {
@@ -25,10 +27,10 @@ public:
     QQuickWindow &window() { return m_window; }
 
     // The module asks which page this host shows: the route of the command line.
-    void queryStartPage(std::function<void(std::optional<plivet::StartPageInfo>)> answer) override
+    void queryStartPage(std::function<void(std::optional<plivet::QtStartPageInfo>)> answer) override
     {
         QTimer::singleShot(0, [this, answer = std::move(answer)] {
-            answer(plivet::StartPageInfo{m_route, m_params, QStringLiteral("1")});
+            answer(plivet::QtStartPageInfo{m_route, m_params, QStringLiteral("1")});
             if (!m_shown) {
                 std::printf("minimal-host: no page for route %s\n", qPrintable(m_route));
                 QCoreApplication::exit(3);
@@ -54,13 +56,13 @@ public:
     void setContainerTitle(const QString &, const QString &title) override { m_window.setTitle(title); }
 
     // The page is done: take it off screen, hand the container back, and end the app.
-    void closeContainer(const QString &uniqueId, const QString &pageName, const plivet::Params &,
+    void closeContainer(const QString &uniqueId, const QString &pageName, const QVariantMap &,
                         const std::optional<QString> &result) override
     {
         if (m_closing)
             return;
         m_closing = true;
-        const QString shown = result ? QString::fromStdString(plivet::Json(result->toStdString()).dump()) : QStringLiteral("null");
+        const QString shown = result ? jsonText(*result) : QStringLiteral("null");
         std::printf("minimal-host: close requested for %s (container %s), result %s\n", qPrintable(pageName),
                     qPrintable(uniqueId), qPrintable(shown));
         std::fflush(stdout);
@@ -72,8 +74,13 @@ public:
     }
 
 private:
+    static QString jsonText(const QString &text)
+    {
+        return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
+    }
+
     QString m_route;
-    plivet::Params m_params;
+    QVariantMap m_params;
     QQuickWindow m_window;
     bool m_shown = false;
     bool m_closing = false;

@@ -9,10 +9,18 @@
 #include "MediaHalf.h"
 #include "OneWindowHost.h"
 
-#include <plivet/Plivet.h>
+// The Qt-typed calls only: nothing here compiles against nlohmann_json.
+#include <plivet/AlbumSelectionListener.h>
+#include <plivet/ApiSettings.h>
+#include <plivet/Entry.h>
+#include <plivet/Platform.h>
+#include <plivet/Version.h>
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -55,6 +63,8 @@ bool tapText(QQuickWindow &window, const QString &text)
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
+    // The headers say which release this host was built against; the library which one runs.
+    std::printf("minimal-host: built against plivet %s, running with %s\n", PLIVET_VERSION_STRING, plivet::version());
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("route"), QStringLiteral("prestige, album, comment_suggest or message_home"));
     parser.addOption({QStringLiteral("params"), QStringLiteral("The page's parameter map as a JSON object."), QStringLiteral("json"), QStringLiteral("{}")});
@@ -67,23 +77,23 @@ int main(int argc, char **argv)
     if (parser.positionalArguments().size() != 1)
         parser.showHelp(2);
 
-    const auto json = plivet::Json::parse(parser.value(QStringLiteral("params")).toStdString(), nullptr, false);
-    if (!json.is_object()) {
+    // A JSON text read into Qt's types: the page reads the map's values as they stand (2 and 2.0
+    // stay apart), in the map's own key order.
+    const QJsonDocument json = QJsonDocument::fromJson(parser.value(QStringLiteral("params")).toUtf8());
+    if (!json.isObject()) {
         std::fprintf(stderr, "minimal-host: --params must be a JSON object\n");
         return 2;
     }
     const QString route = parser.positionalArguments().constFirst();
-    OneWindowHost host(route, std::make_shared<plivet::Json>(json), QSize(360, 720));
+    OneWindowHost host(route, json.object().toVariantMap(), QSize(360, 720));
     MediaHalf media(parser.value(QStringLiteral("pictures")));
 
     // Everything the module needs, before its entry point and the event loop.
     plivet::setHostBridge(&host);
     // An album page hands over its whole selection just before it asks to be closed.
     plivet::setAlbumSelectionListener([](const QString &uniqueId, const QStringList &paths) {
-        plivet::Json list = plivet::Json::array();
-        for (const QString &path : paths)
-            list.push_back(path.toStdString());
-        std::printf("minimal-host: album selection of container %s: %s\n", qPrintable(uniqueId), list.dump().c_str());
+        const QByteArray list = QJsonDocument(QJsonArray::fromStringList(paths)).toJson(QJsonDocument::Compact);
+        std::printf("minimal-host: album selection of container %s: %s\n", qPrintable(uniqueId), list.constData());
         std::fflush(stdout);
     });
     plivet::BinaryMessenger::setDefaultMessenger(&media);

@@ -1,12 +1,12 @@
 # The channel codec and the scan conversion read outside bytes: fuzz them.
-set(_plivet_channel_codec
+plivet_add_fuzz_sources(plivet_fuzz_channel_codec SOURCES
     ${PROJECT_SOURCE_DIR}/src/channel/ChannelValue.cpp
     ${PROJECT_SOURCE_DIR}/src/channel/ChannelCodec.cpp
     ${PROJECT_SOURCE_DIR}/src/channel/ChannelMessages.cpp)
-plivet_add_fuzzer(fuzz_channel_codec SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/fuzz_channel_codec.cpp ${_plivet_channel_codec})
-plivet_add_fuzzer(fuzz_scan_conversion SOURCES
-    ${CMAKE_CURRENT_LIST_DIR}/fuzz_scan_conversion.cpp ${_plivet_channel_codec}
+plivet_add_fuzzer(fuzz_channel_codec SOURCES ${CMAKE_CURRENT_LIST_DIR}/fuzz_channel_codec.cpp
+    LIBS plivet_fuzz_channel_codec)
+plivet_add_fuzzer(fuzz_scan_conversion LIBS plivet_fuzz_channel_codec SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz_scan_conversion.cpp
     ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageItem.cpp
     ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageList.cpp
     ${PROJECT_SOURCE_DIR}/src/plugin/ScanPictureReading.cpp

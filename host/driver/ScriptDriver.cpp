@@ -2,11 +2,13 @@
 
 #include "host/DesktopHost.h"
 #include "host/HostOptions.h"
+#include "host/KeyboardStandIn.h"
 #include "host/driver/AccessibleItems.h"
 #include "host/driver/ItemInspector.h"
 
 #include "common/async/Unhandled.h"
 
+#include <plivet/HostEnvironment.h>
 #include <plivet/Lifecycle.h>
 
 #include <QElapsedTimer>
@@ -265,6 +267,15 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
     } else if (command == u"background"_qs || command == u"foreground"_qs) {
         plivet::setAppActive(command == u"foreground"_qs);
         hostLine(u"host: "_qs + command);
+    } else if (command == u"keyboard-inset"_qs) {
+        // The on-screen keyboard comes up (a height) or goes (0), as a phone's host reports it.
+        bool ok = false;
+        const qreal height = rest.toDouble(&ok);
+        if (!ok || height < 0)
+            co_return fail(line, u"keyboard-inset takes a height of 0 or more"_qs);
+        plivet::setKeyboardInset(height);
+        showKeyboardStandIn(front(), height);
+        hostLine(u"host: keyboard inset %1"_qs.arg(height));
     } else if (command == u"locale"_qs) {
         const std::optional<QLocale> locale = localeNamed(rest);
         if (!locale)

@@ -33,7 +33,7 @@ PLIVET_EXPORT QQuickItem *openPage(const QString &pageName, const Params &params
 // saved state suffices. State saved for another route, or bytes that are not a saved state,
 // open the page as new, with a console line. Empty `savedState` opens it as new.
 PLIVET_EXPORT QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId,
-                                   const QByteArray &savedState);
+                                   const QByteArray &savedState); // since 1.1
 
 // The host has taken the container off screen: the page is disposed and the item taken out of
 // the host's scene at once, and the item is freed on a later turn of whichever event loop runs

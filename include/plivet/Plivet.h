@@ -13,4 +13,6 @@
 #include <plivet/Params.h>
 #include <plivet/JsonAbi.h>
 #include <plivet/Platform.h>
+#include <plivet/QtHostBridge.h>
+#include <plivet/QtPages.h>
 #include <plivet/Version.h>

@@ -75,6 +75,24 @@ SafeAreaInsets safeAreaInsets()
     return HostEnvironmentState::instance().insets();
 }
 
+void setKeyboardInset(qreal height)
+{
+    if (!onModuleThread("setKeyboardInset"))
+        return;
+    if (!isInset(height)) {
+        Console::print(u"setKeyboardInset: the height must be a number of 0 or more, ignored"_qs);
+        return;
+    }
+    HostEnvironmentState::instance().setKeyboardInset(height);
+}
+
+qreal keyboardInset()
+{
+    if (!onModuleThread("keyboardInset"))
+        return 0;
+    return HostEnvironmentState::instance().keyboardInset();
+}
+
 void setLocale(const QLocale &locale)
 {
     if (!onModuleThread("setLocale"))

@@ -35,6 +35,14 @@ void HostEnvironmentState::setInsets(SafeAreaInsets insets)
     Q_EMIT changed();
 }
 
+void HostEnvironmentState::setKeyboardInset(qreal height)
+{
+    if (height == m_keyboardInset)
+        return;
+    m_keyboardInset = height;
+    Q_EMIT changed();
+}
+
 void HostEnvironmentState::setLocale(const QLocale &locale)
 {
     if (locale == m_locale)

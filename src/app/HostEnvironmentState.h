@@ -16,11 +16,13 @@ public:
     [[nodiscard]] ColorScheme scheme() const { return m_scheme; }
     [[nodiscard]] qreal textScale() const { return m_textScale; }
     [[nodiscard]] SafeAreaInsets insets() const { return m_insets; }
+    [[nodiscard]] qreal keyboardInset() const { return m_keyboardInset; }
     [[nodiscard]] QLocale locale() const { return m_locale; }
 
     void setScheme(ColorScheme scheme);
     void setTextScale(qreal scale);
     void setInsets(SafeAreaInsets insets);
+    void setKeyboardInset(qreal height);
     void setLocale(const QLocale &locale);
 
 Q_SIGNALS:
@@ -32,6 +34,7 @@ private:
     ColorScheme m_scheme = ColorScheme::Light;
     qreal m_textScale = 1.0;
     SafeAreaInsets m_insets;
+    qreal m_keyboardInset = 0;
     QLocale m_locale;
 };
 

@@ -70,6 +70,11 @@ qreal Theme::insetRight() const
     return HostEnvironmentState::instance().insets().right;
 }
 
+qreal Theme::keyboardInset() const
+{
+    return HostEnvironmentState::instance().keyboardInset();
+}
+
 QString Theme::localeName() const
 {
     return HostEnvironmentState::instance().locale().name();

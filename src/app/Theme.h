@@ -9,9 +9,9 @@
 namespace plivet {
 
 // The module's look, for every screen, the toast and the error page: the colours of the host's
-// colour scheme, text sizes times the host's text scale, and the system bars' insets. It
-// follows every change the host makes while screens are open. The light scheme at scale 1.0
-// with no insets is the screens' original look.
+// colour scheme, text sizes times the host's text scale, the system bars' and the keyboard's
+// insets. It follows every change the host makes while screens are open. The light scheme at
+// scale 1.0 with no insets is the screens' original look.
 class Theme : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,7 @@ class Theme : public QObject
     Q_PROPERTY(qreal insetBottom READ insetBottom NOTIFY changed)
     Q_PROPERTY(qreal insetLeft READ insetLeft NOTIFY changed)
     Q_PROPERTY(qreal insetRight READ insetRight NOTIFY changed)
+    Q_PROPERTY(qreal keyboardInset READ keyboardInset NOTIFY changed)
     Q_PROPERTY(QString localeName READ localeName NOTIFY changed)
     // The locale writes right to left: screens mirror their layouts (LayoutMirroring).
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY changed)
@@ -88,6 +89,7 @@ public:
     [[nodiscard]] qreal insetBottom() const;
     [[nodiscard]] qreal insetLeft() const;
     [[nodiscard]] qreal insetRight() const;
+    [[nodiscard]] qreal keyboardInset() const;
     [[nodiscard]] QString localeName() const;
     [[nodiscard]] bool rightToLeft() const;
 

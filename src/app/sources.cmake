@@ -7,4 +7,5 @@ plivet_part(SOURCES
     ThemePalette.h ThemePalette.cpp
     HostEnvironment.cpp
     HostEnvironmentState.h HostEnvironmentState.cpp
+    Version.cpp
     QML ErrorPageView.qml ErrorMainPage.qml)

@@ -10,4 +10,5 @@ plivet_part(SOURCES
     SavedState.h SavedState.cpp
     PageActivity.h PageActivity.cpp
     ViewScroll.h ViewScroll.cpp
-    HostCalls.cpp)
+    HostCalls.cpp
+    QtHostBridgeAdapter.h QtHostBridgeAdapter.cpp QtHostCalls.cpp)

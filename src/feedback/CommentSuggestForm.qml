@@ -1,8 +1,11 @@
 import QtQuick
 import Plivet
 
-// The form: the title bar, then a body that scrolls as a whole (so the inputs stay reachable
-// under a keyboard) holding the suggestion box, the contact line and the submit button.
+// The form: the title bar, then a body that scrolls as a whole holding the suggestion box, the
+// contact line and the submit button. While the host reports an on-screen keyboard the body
+// ends above it, the gaps close, the suggestion box gives up height (its text scrolls inside
+// it) down to three lines, and the focused input and the button are scrolled into view
+// together (the input alone where even then both do not fit).
 // Every tap goes to the page's state; the inputs hand each change of their text over to it.
 Item {
     id: form
@@ -13,6 +16,13 @@ Item {
     readonly property real sideMargin: 30
     readonly property color lineColor: Theme.lineColor
     readonly property color inkColor: Theme.inkColor
+    readonly property real keyboardInset: Theme.keyboardInset
+    readonly property bool keyboardShown: keyboardInset > 0
+    readonly property real boxGap: keyboardShown ? 20 : 40
+    readonly property real submitGap: keyboardShown ? 20 : 180
+    readonly property real aboveKeyboard: 8 // between 提交 and the keyboard's top
+
+    onKeyboardInsetChanged: revealLater.restart()
 
     // The page's colour, no shadow; the back control is the tinted image asset.
     TitleBar {
@@ -45,6 +55,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
+        anchors.bottomMargin: form.keyboardInset
         anchors.leftMargin: Theme.insetLeft
         anchors.rightMargin: Theme.insetRight
         contentWidth: width
@@ -52,18 +63,54 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         clip: true
 
+        onHeightChanged: revealLater.restart()
+
+        // After the layout has followed the change that asked for it.
+        Timer {
+            id: revealLater
+            interval: 0
+            onTriggered: body.revealFocusedInput()
+        }
+
+        function revealFocusedInput() {
+            const field = suggestionInput.activeFocus ? suggestionBox : contactInput.activeFocus ? contactLine : null
+            if (!field || !form.keyboardShown)
+                return
+            column.forceLayout()
+            const top = field.y
+            const bottom = submit.y + submit.height + form.aboveKeyboard
+            let y = contentY
+            if (bottom - top <= height) {
+                if (y > top)
+                    y = top
+                if (y + height < bottom)
+                    y = bottom - height
+            } else {
+                y = top
+            }
+            contentY = Math.max(0, Math.min(y, contentHeight - height))
+        }
+
         Column {
             id: column
             width: body.width
             topPadding: 50
-            bottomPadding: 30 + Theme.insetBottom
+            // The system's bottom bar lies under the keyboard while it shows.
+            bottomPadding: 30 + Math.max(0, Theme.insetBottom - form.keyboardInset)
 
             Rectangle {
                 id: suggestionBox
                 objectName: "suggestionBox"
                 x: form.sideMargin
                 width: parent.width - 2 * form.sideMargin
-                height: 215
+                readonly property real fullHeight: 215
+                readonly property real leastHeight: 3 * inputMetrics.height + suggestionInput.topPadding
+                                                    + suggestionInput.bottomPadding + 2
+                height: form.keyboardShown
+                        ? Math.max(leastHeight, Math.min(fullHeight, body.height - form.boxGap - contactLine.height
+                                                                     - form.submitGap - submit.height
+                                                                     - form.aboveKeyboard))
+                        : fullHeight
                 color: "transparent"
                 border.width: 1
                 border.color: form.lineColor
@@ -111,6 +158,7 @@ Item {
                         Accessible.name: placeholderText
                         onTextChanged: form.page.state.suggestionController.text = text
                         onCursorRectangleChanged: suggestionScroll.keepInView(cursorRectangle)
+                        onActiveFocusChanged: revealLater.restart()
 
                         // One padding lower than the first typed line, where the form has
                         // always shown its hint.
@@ -129,7 +177,7 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 40 }
+            Item { width: 1; height: form.boxGap }
 
             Item {
                 id: contactLine
@@ -157,6 +205,7 @@ Item {
                     font.pixelSize: Math.round(14 * Theme.textScale)
                     Accessible.name: placeholderText
                     onTextChanged: form.page.state.contactController.text = text
+                    onActiveFocusChanged: revealLater.restart()
 
                     PlainText {
                         x: contactInput.leftPadding
@@ -181,7 +230,7 @@ Item {
                 }
             }
 
-            Item { width: 1; height: 180 }
+            Item { width: 1; height: form.submitGap }
 
             Rectangle {
                 id: submit

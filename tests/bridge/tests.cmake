@@ -4,3 +4,5 @@ plivet_add_test(tst_host_contract SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_host_con
 plivet_add_test(tst_lifecycle SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_lifecycle.cpp
                 ${PROJECT_SOURCE_DIR}/tests/album/AlbumTestKit.h ${PROJECT_SOURCE_DIR}/tests/album/AlbumTestKit.cpp
                 LIBS plivet_nettestsupport)
+# A host's pages opened, and the start page answered, with Qt types.
+plivet_add_test(tst_qt_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qt_pages.cpp)

@@ -400,6 +400,7 @@ private Q_SLOTS:
         QVERIFY(m_host->release(container));
 
         console.clear();
+        const int requestsBefore = server->apiRequestCount();
         QVERIFY(openPage(u"message_home"_qs, params, id, saved));
         PageContainer *again = ContainerBridge::instance().container(id);
         QCOMPARE(rowTitles(again), rows); // at once
@@ -409,6 +410,7 @@ private Q_SLOTS:
             return qAbs(newList->property("contentY").toReal() - newList->property("originY").toReal() - 400) < 1;
         }));
         QTest::qWait(500); // a first frame has come and gone
+        QCOMPARE(server->apiRequestCount(), requestsBefore); // not even started: a slow fetch shows here
         QCOMPARE(linesStarting(console, u"message_home: refreshed"_qs), 0);
         QVERIFY(m_host->release(again));
     }

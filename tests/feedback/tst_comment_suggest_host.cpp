@@ -1,6 +1,5 @@
 #include "tests/host/DevServerProcess.h"
 #include "tests/host/HostRun.h"
-#include "devserver/SuggestionStore.h"
 #include "common/json/Json.h"
 
 #include <QFile>
@@ -71,7 +70,9 @@ private Q_SLOTS:
         QCOMPARE(stored.size(), 1);
         QCOMPARE(storedField(stored[0], "content"), u"  你好\n世界  "_qs);
         QCOMPARE(storedField(stored[0], "phone"), u"13800000000"_qs);
-        QCOMPARE(storedField(stored[0], "cookie"), plivet::dev::SuggestionStore::cookieFingerprint(cookie.toUtf8()));
+        // SHA-256 of "sid=e2e-7f3a", worked out apart from the server
+        QCOMPARE(storedField(stored[0], "cookie"),
+                 u"sha256:f41d20d09a5639960e018ad6e001c66b5ba26e7633e7f82a6792c8f252af4893"_qs);
         QCOMPARE(QImage(shotPath(u"comment_suggest_typed.png"_qs)).size(), QSize(360, 640));
     }
 

@@ -1,7 +1,6 @@
 #include "devserver/DevServer.h"
 #include "tests/host/DevServerProcess.h"
 #include "tests/net/NetTestOptions.h"
-#include "devserver/SuggestionStore.h"
 #include "tests/support/TaskOutcome.h"
 #include "common/net/NetUtil.h"
 #include "tests/support/TestSupport.h"
@@ -131,7 +130,8 @@ private Q_SLOTS:
         QCOMPARE(outcome.value->code, 0);
         QCOMPARE(outcome.value->msg, u"提交成功"_qs);
         QCOMPARE(lines.size(), 1);
-        const QString fingerprint = dev::SuggestionStore::cookieFingerprint("sid=42");
+        // SHA-256 of "sid=42", worked out apart from the server
+        const QString fingerprint = u"sha256:30964e2f6e8ed539ddd1816daedeb4d9537c0eda9ec28a71b74c529e4cdc86dc"_qs;
         QCOMPARE(QString::fromUtf8(lines.constFirst()),
                  uR"({"content":"界面很好用","phone":"13800000000","cookie":")"_qs + fingerprint + uR"("})"_qs);
         QVERIFY(!lines.constFirst().contains("sid=42")); // the cookie is never stored in the clear

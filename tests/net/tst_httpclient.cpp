@@ -211,10 +211,18 @@ private Q_SLOTS:
         options->receiveTimeout = 60000ms; // only the token may end it
         HttpClient client(options);
         CancelToken token;
+        // While waiting: cancelled once the server holds the request, however long it took to come.
+        QTimer arrival;
+        connect(&arrival, &QTimer::timeout, this, [&] {
+            if (!server.requests().isEmpty()) {
+                arrival.stop();
+                token.cancel(u"page closed"_qs);
+            }
+        });
         if (beforeSending)
             token.cancel(u"page closed"_qs);
         else
-            QTimer::singleShot(50, [token]() mutable { token.cancel(u"page closed"_qs); });
+            arrival.start(5);
 
         const auto outcome = finish(client.get(u"p"_qs, Json::object(), {}, token));
 

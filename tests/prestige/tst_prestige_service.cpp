@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <thread>
+
 using namespace plivet;
 using namespace plivet::prestige;
 
@@ -118,8 +120,16 @@ private Q_SLOTS:
         QCOMPARE(&PrestigeRepository::getInstance(), &repository);
         QCOMPARE(repository.remote(), &PrestigeRemote::getInstance());
         QCOMPARE(repository.local(), &PresitigeLocal::getInstance());
-        QCOMPARE(&PresitigeLocal::getInstance(), &PresitigeLocal::getInstance());
-        QCOMPARE(&PrestigeApiImpl::instance(), &PrestigeApiImpl::instance());
+        // One instance for the whole process: once made here, another thread gets the same ones.
+        const void *api = &PrestigeApiImpl::instance();
+        const void *localElsewhere = nullptr;
+        const void *apiElsewhere = nullptr;
+        std::thread([&] {
+            localElsewhere = &PresitigeLocal::getInstance();
+            apiElsewhere = &PrestigeApiImpl::instance();
+        }).join();
+        QCOMPARE(localElsewhere, static_cast<const void *>(repository.local()));
+        QCOMPARE(apiElsewhere, api);
     }
 };
 

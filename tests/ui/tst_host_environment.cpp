@@ -41,6 +41,12 @@ void restoreDefaults()
     setColorScheme(ColorScheme::Light);
     setTextScale(1.0);
     setSafeAreaInsets({});
+    setKeyboardInset(0);
+}
+
+QRectF sceneRect(const QQuickItem *item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
 // What the feedback form shows, read from its items.
@@ -181,6 +187,73 @@ private Q_SLOTS:
         if (inset != 0)
             QCOMPARE(safeAreaInsets().bottom, 10.0);
         QCOMPARE(console.lines(), line.isEmpty() ? QStringList() : QStringList{line});
+    }
+
+    void badKeyboardHeightsAreRefused_data()
+    {
+        QTest::addColumn<qreal>("height");
+        QTest::newRow("negative") << -1.0;
+        QTest::newRow("not a number") << qreal(NAN);
+        QTest::newRow("infinite") << qreal(INFINITY);
+    }
+    void badKeyboardHeightsAreRefused()
+    {
+        QFETCH(qreal, height);
+        setKeyboardInset(120);
+        ConsoleCapture console;
+        setKeyboardInset(height);
+        QCOMPARE(keyboardInset(), 120.0);
+        QCOMPARE(console.lines(), QStringList{u"setKeyboardInset: the height must be a number of 0 or more, ignored"_qs});
+    }
+
+    // With the keyboard up the focused input and 提交 stand between the title bar and the
+    // keyboard's top; a change of the keyboard's height or of the focus is followed.
+    void keyboardKeepsFocusedInputAndSubmitInView_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("field"); // the row that must show whole
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<qreal>("bottomBar");
+        QTest::newRow("suggestion box") << u"suggestionInput"_qs << u"suggestionBox"_qs << 1.0 << 0.0;
+        QTest::newRow("contact line") << u"contactInput"_qs << u"contactLine"_qs << 1.0 << 0.0;
+        QTest::newRow("suggestion box, large text, bottom bar") << u"suggestionInput"_qs << u"suggestionBox"_qs
+                                                                << 1.5 << 30.0;
+    }
+    void keyboardKeepsFocusedInputAndSubmitInView()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, field);
+        QFETCH(qreal, scale);
+        QFETCH(qreal, bottomBar);
+
+        setTextScale(scale);
+        setSafeAreaInsets({0, bottomBar, 0, 0});
+        PageContainer *form = m_host->open(u"comment_suggest"_qs, paramsFrom(R"({"Cookie":"sid=1"})"));
+        QVERIFY(form);
+        auto *body = form->findChild<QQuickItem *>(u"feedbackBody"_qs);
+        auto *row = form->findChild<QQuickItem *>(field);
+        auto *submit = form->findChild<QQuickItem *>(u"submitButton"_qs);
+        const qreal windowHeight = m_host->window.height();
+        const qreal bodyTop = sceneTop(body);
+        const auto inView = [&](qreal keyboard) {
+            const QRectF fieldRect = sceneRect(row);
+            const QRectF submitRect = sceneRect(submit);
+            return fieldRect.top() >= bodyTop && submitRect.top() >= bodyTop
+                && fieldRect.bottom() <= windowHeight - keyboard && submitRect.bottom() <= windowHeight - keyboard;
+        };
+        QVERIFY(!inView(260)); // 提交 lies far below a keyboard's top without the inset
+
+        form->findChild<QQuickItem *>(input)->forceActiveFocus();
+        setKeyboardInset(260);
+        QCOMPARE(keyboardInset(), 260.0);
+        QVERIFY(waitUntil([&] { return inView(260); }, 2000));
+
+        setKeyboardInset(300); // a taller keyboard (a suggestion row came up)
+        QVERIFY(waitUntil([&] { return inView(300); }, 2000));
+
+        setKeyboardInset(0);
+        QVERIFY(waitUntil([&] { return sceneRect(body).bottom() == windowHeight; }, 2000));
+        QVERIFY(m_host->release(form));
     }
 
     void localeIsKept()

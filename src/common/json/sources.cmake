@@ -1,1 +1,1 @@
-plivet_part(SOURCES Json.h Json.cpp)
+plivet_part(SOURCES Json.h Json.cpp VariantJson.h VariantJson.cpp)
