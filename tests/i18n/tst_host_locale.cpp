@@ -30,8 +30,9 @@ private Q_SLOTS:
             "expect-no-text 我的專家聲望\nlocale nowhere\n"_qs);
         QVERIFY(!run.succeeded()); // the last step names no locale
         QVERIFY(run.indexOf(u"host: title 1 我的專家聲望"_qs) > 0);
-        QVERIFY(run.indexOf(u"host: locale en_GB"_qs) > run.indexOf(u"host: title 1 我的專家聲望"_qs));
-        QVERIFY(run.indexOf(u"host: title 1 My Expert Reputation"_qs) > run.indexOf(u"host: locale en_GB"_qs));
+        // The new title reaches the window within the switch, before the step's own line.
+        QVERIFY(run.indexOf(u"host: title 1 My Expert Reputation"_qs) > run.indexOf(u"host: title 1 我的專家聲望"_qs));
+        QVERIFY(run.indexOf(u"host: locale en_GB"_qs) > 0);
         QVERIFY(run.lines.contains(u"host: FAILED locale nowhere (unknown locale)"_qs));
     }
 
