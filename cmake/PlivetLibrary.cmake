@@ -51,6 +51,16 @@ qt_add_qml_module(plivetmodule
     RESOURCES ${PLIVET_RESOURCES}
 )
 
+# The screens' texts are written in Chinese in the sources; every other language is a .ts file
+# under i18n/, compiled to a .qm inside the library (:/plivet/i18n/plivet_<language>.qm).
+# `cmake --build <tree> --target update_translations` (scripts/update-translations) takes new
+# and changed texts from the sources into every .ts file.
+file(GLOB PLIVET_TS_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/i18n/plivet_*.ts)
+qt_add_translations(plivetmodule
+    TS_FILES ${PLIVET_TS_FILES}
+    RESOURCE_PREFIX /plivet/i18n
+    LUPDATE_OPTIONS -locations none -no-obsolete -source-language zh_CN)
+
 # What a host compiles against is include/plivet and nothing else. Inside, src/ is the one
 # include root: every include names its folder ("message/model/ListItem.h").
 target_include_directories(plivetmodule

@@ -35,8 +35,9 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
                                     u"TOP,BOTTOM,LEFT,RIGHT"_qs);
     const QCommandLineOption keyboard(u"keyboard-inset"_qs, u"An on-screen keyboard's height in logical pixels."_qs,
                                       u"HEIGHT"_qs);
+    const QCommandLineOption locale(u"locale"_qs, u"The user's locale, for example en_US or ar_EG."_qs, u"NAME"_qs);
     parser.addOptions({route, params, size, apiBase, pictures, android, camera, photoAccess, script, dark, textScale,
-                       insets, keyboard});
+                       insets, keyboard, locale});
     if (!parser.parse(arguments)) {
         hostLine(u"host: "_qs + parser.errorText());
         return std::nullopt;
@@ -117,7 +118,23 @@ std::optional<HostOptions> parseHostOptions(const QStringList &arguments)
             return std::nullopt;
         }
     }
+    if (parser.isSet(locale)) {
+        options.locale = localeNamed(parser.value(locale));
+        if (!options.locale) {
+            hostLine(u"host: --locale must name a locale, for example en_US, zh_TW or ar_EG"_qs);
+            return std::nullopt;
+        }
+    }
     return options;
+}
+
+std::optional<QLocale> localeNamed(const QString &name)
+{
+    const QLocale locale(name);
+    const bool namedC = name == u"C"_qs || name == u"POSIX"_qs;
+    if (locale.language() == QLocale::C && !namedC)
+        return std::nullopt;
+    return locale;
 }
 
 } // namespace plivethost

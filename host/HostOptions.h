@@ -4,6 +4,7 @@
 
 #include <plivet/HostEnvironment.h>
 
+#include <QLocale>
 #include <QSize>
 #include <QString>
 
@@ -28,7 +29,12 @@ struct HostOptions
     qreal textScale = 1.0;
     plivet::SafeAreaInsets insets;
     qreal keyboardInset = 0; // an on-screen keyboard's height; 0: none shows
+    std::optional<QLocale> locale; // absent: the module follows the system's locale
 };
+
+// The locale of a name like "en_US", "zh_TW" or "ar_EG"; nullopt for a name Qt does not know
+// (which it would silently take as the C locale).
+std::optional<QLocale> localeNamed(const QString &name);
 
 // Parses the command line; on a bad argument prints why and returns nullopt.
 std::optional<HostOptions> parseHostOptions(const QStringList &arguments);

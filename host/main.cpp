@@ -77,6 +77,8 @@ int main(int argc, char **argv)
     plivet::setTextScale(options->textScale);
     plivet::setSafeAreaInsets(options->insets);
     plivet::setKeyboardInset(options->keyboardInset);
+    if (options->locale)
+        plivet::setLocale(*options->locale);
     DesktopMediaHost media(link.hostSide(), {options->picturesDir.value_or(QString()), options->platformAndroid,
                                              options->cameraPhoto.value_or(QString()), {}, {}, options->photoAccess});
 

@@ -232,7 +232,10 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
         co_await drag(QPointF(n[0].toDouble(), n[1].toDouble()), QPointF(n[2].toDouble(), n[3].toDouble()),
                       n[4].toInt());
     } else if (command == u"type-hint"_qs || command == u"preedit"_qs) {
-        const auto [hint, text] = head(rest);
+        // A hint with blanks is written in double quotes: type-hint "Your feedback" TEXT.
+        const auto [hint, text] = rest.startsWith(u'"') && rest.indexOf(u'"', 1) > 0
+            ? std::pair(rest.mid(1, rest.indexOf(u'"', 1) - 1), rest.mid(rest.indexOf(u'"', 1) + 1).trimmed())
+            : head(rest);
         QQuickItem *input = ItemInspector(front()).inputWithHint(hint);
         if (!input)
             co_return fail(line, u"no visible input with this hint"_qs);
@@ -274,6 +277,12 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
         plivet::setKeyboardInset(height);
         showKeyboardStandIn(front(), height);
         hostLine(u"host: keyboard inset %1"_qs.arg(height));
+    } else if (command == u"locale"_qs) {
+        const std::optional<QLocale> locale = localeNamed(rest);
+        if (!locale)
+            co_return fail(line, u"unknown locale"_qs);
+        plivet::setLocale(*locale);
+        hostLine(u"host: locale "_qs + locale->name());
     } else if (command == u"memory-warning"_qs) {
         plivet::notifyMemoryWarning();
         hostLine(u"host: memory warning"_qs);

@@ -41,7 +41,10 @@ PLIVET_EXPORT void setSafeAreaInsets(SafeAreaInsets insets); // since 1.1
 PLIVET_EXPORT void setKeyboardInset(qreal height); // since 1.2
 [[nodiscard]] PLIVET_EXPORT qreal keyboardInset(); // since 1.2
 
-// The user's locale; by default the process's default locale when first asked.
+// The user's locale; by default the process's default locale when first asked. It picks the
+// screens' language (the module's translation for it, or the Chinese source texts when it has
+// none), their date and number formats, and their direction (right-to-left locales mirror every
+// screen). Open screens follow a change at once, titles offered to the host included.
 PLIVET_EXPORT void setLocale(const QLocale &locale); // since 1.1
 [[nodiscard]] PLIVET_EXPORT QLocale locale(); // since 1.1
 

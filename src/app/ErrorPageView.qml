@@ -4,6 +4,10 @@ import Plivet
 // The error page's own application root: the page's colour, the toolkit's plain look.
 Rectangle {
     id: root
+    // Right-to-left locales mirror the screen: bars, rows and the grid's order; pictures keep
+    // their own orientation.
+    LayoutMirroring.enabled: Theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
     required property ErrorPage page
     // The application title; the container offers it to the host.
     readonly property string title: page.title

@@ -1,5 +1,7 @@
 #include "app/HostEnvironmentState.h"
 
+#include "common/i18n/Language.h"
+
 namespace plivet {
 
 HostEnvironmentState &HostEnvironmentState::instance()
@@ -46,6 +48,7 @@ void HostEnvironmentState::setLocale(const QLocale &locale)
     if (locale == m_locale)
         return;
     m_locale = locale;
+    Language::instance().follow(locale);
     Q_EMIT changed();
 }
 

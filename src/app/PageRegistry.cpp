@@ -23,7 +23,7 @@ std::unique_ptr<Page> buildPrestigePage(const QString &, const Params &params, c
 {
     Console::print(u"PARAMS!! "_qs + maskedParamsText(params));
     if (!params)
-        return std::make_unique<ErrorPage>(u"出错：传递参数为空"_qs);
+        return std::make_unique<ErrorPage>(ErrorPage::failure(QT_TRANSLATE_NOOP("ErrorPage", "传递参数为空")));
     const ParamReader reader(params);
     // "cookie" wins when present and not null; only otherwise is "Cookie" read.
     const std::optional<QString> cookie = reader.present("cookie") ? reader.text("cookie") : reader.text("Cookie");

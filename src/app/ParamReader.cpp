@@ -3,10 +3,11 @@
 namespace plivet {
 
 namespace {
-const QString kText = u"文本"_qs;
-const QString kInteger = u"整数"_qs;
-const QString kBoolean = u"布尔值"_qs;
-const QString kTextList = u"文本列表"_qs;
+// The kinds as the error page names them (source texts of "ParamReader" translations).
+const QString kText = QString::fromUtf8(QT_TRANSLATE_NOOP("ParamReader", "文本"));
+const QString kInteger = QString::fromUtf8(QT_TRANSLATE_NOOP("ParamReader", "整数"));
+const QString kBoolean = QString::fromUtf8(QT_TRANSLATE_NOOP("ParamReader", "布尔值"));
+const QString kTextList = QString::fromUtf8(QT_TRANSLATE_NOOP("ParamReader", "文本列表"));
 } // namespace
 
 QString ParamTypeError::kindInEnglish(const QString &kind)

@@ -80,4 +80,9 @@ QString Theme::localeName() const
     return HostEnvironmentState::instance().locale().name();
 }
 
+bool Theme::rightToLeft() const
+{
+    return HostEnvironmentState::instance().locale().textDirection() == Qt::RightToLeft;
+}
+
 } // namespace plivet

@@ -35,6 +35,8 @@ class Theme : public QObject
     Q_PROPERTY(qreal insetRight READ insetRight NOTIFY changed)
     Q_PROPERTY(qreal keyboardInset READ keyboardInset NOTIFY changed)
     Q_PROPERTY(QString localeName READ localeName NOTIFY changed)
+    // The locale writes right to left: screens mirror their layouts (LayoutMirroring).
+    Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY changed)
 
     Q_PROPERTY(QColor surfaceColor READ surfaceColor NOTIFY changed)
     Q_PROPERTY(QColor plainTextColor READ plainTextColor NOTIFY changed)
@@ -89,6 +91,7 @@ public:
     [[nodiscard]] qreal insetRight() const;
     [[nodiscard]] qreal keyboardInset() const;
     [[nodiscard]] QString localeName() const;
+    [[nodiscard]] bool rightToLeft() const;
 
     [[nodiscard]] QColor surfaceColor() const { return m_palette->surface; }
     [[nodiscard]] QColor plainTextColor() const { return m_palette->plainText; }

@@ -10,6 +10,7 @@
 #include "common/async/Errors.h"
 #include "common/console/Console.h"
 #include "common/console/Diagnostics.h"
+#include "common/i18n/Language.h"
 #include "common/net/pictures/DiskCacheNetworkFactory.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,11 @@ void ContainerBridge::prepareEngine(QQmlEngine *engine)
         engine->addImportPath(importPath);
     // Network pictures (the reputation badges) go through a disk cache.
     DiskCacheNetworkFactory::installOn(engine);
+    // Open screens take a new language at once: every binding with a translated text is
+    // evaluated again, the titles offered to the host included.
+    Language::instance().ensureFollowing();
+    QObject::connect(&Language::instance(), &Language::changed, engine, &QQmlEngine::retranslate,
+                     Qt::UniqueConnection);
 }
 
 void ContainerBridge::prepareAhead(const QList<QUrl> &sources)
@@ -133,13 +139,13 @@ std::unique_ptr<Page> ContainerBridge::buildPage(const QString &pageName, const 
         auto page = it->second(pageName, params, uniqueId);
         if (page)
             return page;
-        return std::make_unique<ErrorPage>(u"出错：页面创建失败"_qs);
+        return std::make_unique<ErrorPage>(ErrorPage::failure(QT_TRANSLATE_NOOP("ErrorPage", "页面创建失败")));
     } catch (const PlivetError &e) {
         Console::print(e.toString());
         return std::make_unique<ErrorPage>(ErrorPage::messageFor(e));
     } catch (const std::exception &e) {
         Console::print(QString::fromUtf8(e.what()));
-        return std::make_unique<ErrorPage>(u"出错："_qs + QString::fromUtf8(e.what()));
+        return std::make_unique<ErrorPage>(ErrorPage::describing(QString::fromUtf8(e.what())));
     }
 }
 
@@ -154,7 +160,7 @@ PageContainer *ContainerBridge::makeContainer(const QString &pageName, const Par
             Console::print(error.toString());
         delete made;
         if (!qobject_cast<ErrorPage *>(page.get()))
-            return makeContainer(pageName, params, uniqueId, std::make_unique<ErrorPage>(u"出错：页面加载失败"_qs));
+            return makeContainer(pageName, params, uniqueId, std::make_unique<ErrorPage>(ErrorPage::failure(QT_TRANSLATE_NOOP("ErrorPage", "页面加载失败"))));
         return nullptr;
     }
     QQmlEngine::setObjectOwnership(item, QQmlEngine::CppOwnership);

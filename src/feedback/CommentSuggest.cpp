@@ -3,6 +3,8 @@
 #include "bridge/ModuleFiles.h"
 #include "bridge/ViewScroll.h"
 #include "common/console/Diagnostics.h"
+#include "common/console/Console.h"
+#include "common/i18n/Language.h"
 
 namespace plivet {
 
@@ -25,6 +27,12 @@ CommentSuggest::CommentSuggest(Params params, QObject *parent)
     , m_home{title(), std::move(params)}
     , m_state(new feedback::CommentSuggestPageState(m_home, this))
 {
+    connect(&Language::instance(), &Language::changed, this, &CommentSuggest::titleChanged);
+}
+
+QString CommentSuggest::title()
+{
+    return tr("意见与建议");
 }
 
 QUrl CommentSuggest::source() const

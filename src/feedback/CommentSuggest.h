@@ -17,14 +17,14 @@ class CommentSuggest : public Page
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the page registry")
-    Q_PROPERTY(QString title READ title CONSTANT)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged) // in the screens' language
     Q_PROPERTY(plivet::feedback::CommentSuggestPageState *state READ state CONSTANT)
 
 public:
     explicit CommentSuggest(Params params, QObject *parent = nullptr);
 
     [[nodiscard]] const Params &params() const { return m_home.params; }
-    [[nodiscard]] static QString title() { return u"意见与建议"_qs; }
+    [[nodiscard]] static QString title();
     [[nodiscard]] const CommentSuggestPage &home() const { return m_home; }
     [[nodiscard]] feedback::CommentSuggestPageState *state() const { return m_state; }
     [[nodiscard]] QUrl source() const override;
@@ -34,6 +34,9 @@ public:
     // The typed texts (and how far the form is scrolled), while the page lives in this process.
     [[nodiscard]] QByteArray saveState() const override;
     void restoreState(const QByteArray &state) override;
+
+Q_SIGNALS:
+    void titleChanged();
 
 private:
     CommentSuggestPage m_home;

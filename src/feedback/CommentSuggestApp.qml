@@ -5,6 +5,10 @@ import Plivet
 // is set, white at 10 %), with the module's Theme's scheme, text scale and insets.
 Rectangle {
     id: app
+    // Right-to-left locales mirror the screen: bars, rows and the grid's order; pictures keep
+    // their own orientation.
+    LayoutMirroring.enabled: Theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
     objectName: "commentSuggestApp"
 
     required property CommentSuggest page

@@ -39,6 +39,8 @@ Item {
             width: 24
             height: 24
             source: Qt.resolvedUrl("images/nav_back.png")
+            // The arrow points back: mirrored where the layout is.
+            transform: Scale { origin.x: 12; xScale: Theme.rightToLeft ? -1 : 1 }
             // qmllint disable unqualified
             color: form.inkColor
             // qmllint enable unqualified
@@ -142,7 +144,7 @@ Item {
                     TextEdit {
                         id: suggestionInput
                         objectName: "suggestionInput"
-                        property string placeholderText: "意见与建议"
+                        property string placeholderText: qsTr("意见与建议")
                         property color placeholderTextColor: form.lineColor
                         // The whole visible box takes taps, however short the text.
                         width: suggestionScroll.width
@@ -187,7 +189,7 @@ Item {
                 TextInput {
                     id: contactInput
                     objectName: "contactInput"
-                    property string placeholderText: "联系方式"
+                    property string placeholderText: qsTr("联系方式")
                     property color placeholderTextColor: form.lineColor
                     anchors.fill: parent
                     // Ten at the sides; a 14-size line leaves no room for ten above and below
@@ -253,7 +255,7 @@ Item {
                 Text {
                     id: submitLabel
                     anchors.centerIn: parent
-                    text: "提交"
+                    text: qsTr("提交")
                     Accessible.ignored: true // the button says it
                     color: form.inkColor
                     font.pixelSize: Math.round(14 * Theme.textScale)

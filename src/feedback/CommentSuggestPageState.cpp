@@ -70,7 +70,7 @@ void CommentSuggestPageState::confimSuggestInfo()
     m_guard.deliver(printingFailure(NetUtil::instance().requestR(Method::post, u"api/v1/suggestion"_qs, std::move(body),
                                                                  m_login.requestOptions())),
                     [this](const BaseRespR<Json> &answer) { _showAnswer(answer); },
-                    [this](const std::exception_ptr &) { Toast::show(m_context, u"提交失败"_qs); });
+                    [this](const std::exception_ptr &) { Toast::show(m_context, tr("提交失败")); });
 }
 
 void CommentSuggestPageState::releaseLogin()
@@ -81,7 +81,7 @@ void CommentSuggestPageState::releaseLogin()
 void CommentSuggestPageState::_showAnswer(const BaseRespR<Json> &answer)
 {
     if (answer.code == 0) {
-        Toast::show(m_context, u"提交成功"_qs);
+        Toast::show(m_context, tr("提交成功"));
         ContainerBridge::closePage(m_context);
     } else {
         Toast::show(m_context, answer.msg);

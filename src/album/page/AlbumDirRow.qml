@@ -18,7 +18,7 @@ Item {
 
     Accessible.role: Accessible.ListItem
     Accessible.name: label // "Camera (7)": the directory and how many pictures it holds
-    Accessible.description: "打开这个相册"
+    Accessible.description: qsTr("打开这个相册")
     Accessible.onPressAction: row.tapped()
 
     Rectangle {
@@ -55,6 +55,7 @@ Item {
         anchors { right: parent.right; verticalCenter: coverBox.verticalCenter }
         size: 20
         color: Theme.hintColor
+        rotation: Theme.rightToLeft ? 180 : 0 // points the way the row opens
     }
 
     Rectangle {

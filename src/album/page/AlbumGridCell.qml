@@ -31,18 +31,18 @@ AccessibleActionsItem {
     height: size
 
     Accessible.role: isPicture ? Accessible.CheckBox : isCamera ? Accessible.Button : Accessible.Graphic
-    Accessible.name: cell.kind === AlbumGridModel.NativeCamera ? "本地相机"
-                   : cell.kind === AlbumGridModel.AiCamera ? "AI相机"
-                   : isPicture ? "第 " + pictureNumber + " 张照片，共 " + pictureCount + " 张"
-                   : "照片读取中"
-    Accessible.description: veiled ? "已选满，不能再选"
+    Accessible.name: cell.kind === AlbumGridModel.NativeCamera ? qsTr("本地相机")
+                   : cell.kind === AlbumGridModel.AiCamera ? qsTr("AI相机")
+                   : isPicture ? qsTr("第 %1 张照片，共 %2 张").arg(pictureNumber).arg(pictureCount)
+                   : qsTr("照片读取中")
+    Accessible.description: veiled ? qsTr("已选满，不能再选")
                           : numbered && choice > 0 ? qsTr("第 %1 个选择").arg(choice) : ""
     Accessible.checkable: isPicture
     Accessible.checked: isPicture && selected
     Accessible.onPressAction: if (cell.kind !== AlbumGridModel.NoPath) cell.tapped()
     Accessible.onToggleAction: if (cell.isPicture) cell.tapped()
-    accessibleActions: isPicture ? ["预览"] : []
-    onAccessibleActionInvoked: (name) => { if (name === "预览" && cell.isPicture) cell.previewed() }
+    accessibleActions: isPicture ? [qsTr("预览")] : []
+    onAccessibleActionInvoked: (name) => { if (name === qsTr("预览") && cell.isPicture) cell.previewed() }
 
     // The camera tiles are two cells of thousands: only they make the tile with its text.
     Loader {
@@ -66,7 +66,7 @@ AccessibleActionsItem {
                     anchors.horizontalCenter: parent.horizontalCenter
                     Accessible.ignored: true // the tile says it
                     // qmllint disable unqualified
-                    text: cell.kind === AlbumGridModel.NativeCamera ? "本地相机" : "AI相机"
+                    text: cell.kind === AlbumGridModel.NativeCamera ? qsTr("本地相机") : qsTr("AI相机")
                     // qmllint enable unqualified
                     // The tile cannot grow: very large text shrinks to the tile's width.
                     // qmllint disable unqualified

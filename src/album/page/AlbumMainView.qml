@@ -39,7 +39,7 @@ Item {
     BusyArc {
         objectName: "albumLoading"
         Accessible.role: Accessible.ProgressBar
-        Accessible.name: "正在读取照片"
+        Accessible.name: qsTr("正在读取照片")
         anchors.centerIn: parent
         color: Theme.warmAccentColor
         visible: !mainView.denied && !mainView.grid.hasList
@@ -49,7 +49,7 @@ Item {
         objectName: "albumEmpty"
         anchors.centerIn: parent
         visible: !mainView.denied && mainView.grid.hasList && mainView.grid.pictureCount === 0
-        text: "没有发现照片哦"
+        text: qsTr("没有发现照片哦")
         font.pixelSize: Math.round(16 * Theme.textScale)
         color: Theme.bodyTextColor
     }

@@ -1,9 +1,12 @@
 #include "album/page/AlbumModel.h"
 
+#include <QCoreApplication>
+
 #include "album/AlbumClosing.h"
 #include <plivet/Platform.h>
 #include "common/async/Errors.h"
 #include "common/console/Console.h"
+#include "common/i18n/Language.h"
 #include "common/toast/Toast.h"
 #include "plugin/VessikPlivetPlugin.h"
 #include "album/repository/AlbumRepository.h"
@@ -27,6 +30,26 @@ AlbumModel::AlbumModel(std::optional<bool> needCamera, std::optional<qint64> max
 {
     if (m_selectedPath && !m_selectedPath->isEmpty())
         m_selection = AlbumSelection(*m_selectedPath);
+    connect(&Language::instance(), &Language::changed, this, &AlbumModel::_onLanguageChanged);
+}
+
+QString allImagesName()
+{
+    return QCoreApplication::translate("plivet::AlbumModel", "全部相片");
+}
+
+void AlbumModel::_onLanguageChanged()
+{
+    if (!m_guard.isOpen() || !m_scanned)
+        return;
+    for (DirBean &dir : m_dirList) {
+        if (dir.dirKey == kAllImagesKey)
+            dir.dirName = allImagesName();
+    }
+    if (m_nowDir == kAllImagesKey)
+        m_titleData.notifyView(allImagesName());
+    if (m_showPop)
+        m_dirLive.notifyView(m_dirList);
 }
 
 AlbumModel::~AlbumModel()
@@ -306,7 +329,7 @@ void AlbumModel::_onScan(ScanImageMap result)
             continue;
         _addDir(dir.key, dir.items);
         if (dir.key == kAllImagesKey)
-            m_titleData.notifyView(kAllImagesName.toString());
+            m_titleData.notifyView(allImagesName());
     }
     if (m_nowDir != kAllImagesKey && m_dirIndex.contains(m_nowDir)) // restored into a directory
         m_titleData.notifyView(nowDirName());
@@ -321,7 +344,7 @@ void AlbumModel::_onScan(ScanImageMap result)
 
 void AlbumModel::_addDir(const QString &key, const ScanImageMap::Items &items)
 {
-    const QString name = key == kAllImagesKey ? kAllImagesName.toString() : key;
+    const QString name = key == kAllImagesKey ? allImagesName() : key;
     m_dirIndex.insert(key, m_dirList.size());
     m_dirList.append(DirBean{name, _cover(items), items.size(), key});
 }
@@ -400,7 +423,7 @@ void AlbumModel::_pushNowDir()
 
 QString AlbumModel::nowDirName() const
 {
-    return m_nowDir == kAllImagesKey ? kAllImagesName.toString() : m_nowDir;
+    return m_nowDir == kAllImagesKey ? allImagesName() : m_nowDir;
 }
 
 void AlbumModel::selectDir(qsizetype index)
@@ -451,7 +474,8 @@ bool AlbumModel::isFullSelect() const
 
 void AlbumModel::_showLimit(QQuickItem *context) const
 {
-    Toast::show(context, u"最多选择%1张图片"_qs.arg(m_maxCount.value_or(0)));
+    Toast::show(context, Language::counted("plivet::AlbumModel", QT_TRANSLATE_N_NOOP("plivet::AlbumModel", "最多选择%1张图片"),
+                                           m_maxCount.value_or(0)));
 }
 
 void AlbumModel::clickItem(QQuickItem *context, qsizetype index)
@@ -503,7 +527,7 @@ void AlbumModel::_takePhoto(const Stream<std::optional<QString>> &photo, QQuickI
             if (path && !path->isEmpty())
                 closeAlbumPage(page.data(), path, {*path});
             else
-                Toast::show(page.data(), u"没有拍摄照片"_qs);
+                Toast::show(page.data(), tr("没有拍摄照片"));
         }),
         m_guard.wrap([page, showFailure](const std::exception_ptr &error) {
             if (!showFailure)

@@ -27,8 +27,8 @@
 
 namespace plivet {
 
-// The name the user sees for the directory of all pictures.
-inline constexpr QStringView kAllImagesName = u"全部相片";
+// The name the user sees for the directory of all pictures, in the screens' language.
+[[nodiscard]] QString allImagesName();
 
 // The picker's view model: the scanned pictures by directory, the current directory, the
 // directory pop-up, the selection with its limit, the two camera flows and the closing of
@@ -141,6 +141,8 @@ private:
     void _keepSelectedWhatIsThere();
     void _addDir(const QString &key, const ScanImageMap::Items &items);
     void _onScan(ScanImageMap result);
+    // The directory of all pictures takes its name in the new language.
+    void _onLanguageChanged();
     void _applyHeldEvents();
     void _onEvent(const ChannelValue &event);
     void _onError(const std::exception_ptr &error);

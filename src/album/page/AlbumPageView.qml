@@ -5,11 +5,15 @@ import Plivet
 // above it.
 Rectangle {
     id: root
+    // Right-to-left locales mirror the screen: bars, rows and the grid's order; pictures keep
+    // their own orientation.
+    LayoutMirroring.enabled: Theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     required property AlbumPage page
     readonly property AlbumState albumState: page.state
     // The directory the top bar shows; the container offers it to the host as the page's title.
-    readonly property string title: albumState.title.hasValue ? albumState.title.value : "全部相片"
+    readonly property string title: albumState.title.hasValue ? albumState.title.value : qsTr("全部相片")
 
     color: Theme.surfaceColor
     Accessible.role: Accessible.Pane
@@ -26,10 +30,10 @@ Rectangle {
         dividerColor: Theme.dividerColor
 
         back.objectName: "albumCancel"
-        back.name: "取消"
+        back.name: qsTr("取消")
         back.minSize: 0
         back.padding: 12
-        back.look: AlbumBarWord { text: "取消"; color: Theme.controlTextColor }
+        back.look: AlbumBarWord { text: qsTr("取消"); color: Theme.controlTextColor }
         onBackTapped: root.albumState.cancel()
 
         title: root.title
@@ -37,7 +41,8 @@ Rectangle {
         titleSize: 18
         titleWeight: Font.Medium
         titleLabel.objectName: "albumTitle"
-        titleActionName: root.title + (root.albumState.titlePopShown ? "，收起相册列表" : "，打开相册列表")
+        titleActionName: root.albumState.titlePopShown ? qsTr("%1，收起相册列表").arg(root.title)
+                                                      : qsTr("%1，打开相册列表").arg(root.title)
         titleAccessory: AlbumChevron {
             objectName: "albumTitleChevron"
             size: 20
@@ -50,10 +55,10 @@ Rectangle {
 
         TitleBarButton {
             objectName: "albumNext"
-            name: "下一步"
+            name: qsTr("下一步")
             minSize: 0
             padding: 12
-            look: AlbumBarWord { text: "下一步"; color: Theme.actionColor }
+            look: AlbumBarWord { text: qsTr("下一步"); color: Theme.actionColor }
             onTapped: root.albumState.next()
         }
     }

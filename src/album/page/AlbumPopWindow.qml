@@ -31,7 +31,7 @@ Item {
         height: 280
         color: Theme.surfaceColor
         Accessible.role: Accessible.List
-        Accessible.name: "相册列表"
+        Accessible.name: qsTr("相册列表")
 
         ListView {
             id: dirList

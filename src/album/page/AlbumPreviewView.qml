@@ -25,7 +25,7 @@ Item {
             height: view.height
             color: "black"
             Accessible.role: Accessible.Pane
-            Accessible.name: "预览"
+            Accessible.name: qsTr("预览")
 
             ListView {
                 id: pager
@@ -59,7 +59,7 @@ Item {
                     width: pager.width
                     height: pager.height
                     Accessible.role: Accessible.Graphic
-                    Accessible.name: "第 " + (index + 1) + " 张照片，共 " + view.preview.count + " 张"
+                    Accessible.name: qsTr("第 %1 张照片，共 %2 张").arg(index + 1).arg(view.preview.count)
 
                     Image {
                         objectName: "previewPicture"
@@ -93,8 +93,9 @@ Item {
                 color: "#B3000000"
 
                 back.objectName: "previewBack"
-                back.name: "返回"
-                back.look: AlbumChevron { size: 24; color: "white"; rotation: 180 }
+                back.name: qsTr("返回")
+                // The chevron points back: to the left, or to the right where the layout is mirrored.
+                back.look: AlbumChevron { size: 24; color: "white"; rotation: Theme.rightToLeft ? 0 : 180 }
                 onBackTapped: view.albumState.closePreview()
 
                 title: view.preview.position
@@ -105,7 +106,7 @@ Item {
 
                 TitleBarButton {
                     objectName: "previewSelect"
-                    name: "选择"
+                    name: qsTr("选择")
                     visible: view.preview.selectable
                     Accessible.role: Accessible.CheckBox
                     Accessible.checkable: true
@@ -135,10 +136,10 @@ Item {
                     objectName: "previewNext"
                     anchors { right: parent.right; rightMargin: 4 + Theme.insetRight; verticalCenter: parent.verticalCenter
                               verticalCenterOffset: -Theme.insetBottom / 2 }
-                    name: "下一步"
+                    name: qsTr("下一步")
                     minSize: 0
                     padding: 12
-                    look: AlbumBarWord { text: "下一步"; color: Theme.actionColor }
+                    look: AlbumBarWord { text: qsTr("下一步"); color: Theme.actionColor }
                     onTapped: view.albumState.next()
                 }
             }

@@ -40,18 +40,19 @@ std::optional<QString> msgOf(const Json &map, const std::string &key)
     return optionalPayload<QString>(member(map, key));
 }
 
-// What the user reads for each kind of client failure.
+// What the user reads for each kind of client failure: the Chinese text here; a toast shows
+// its translation (context "NetUtil").
 QString failureText(ClientErrorKind kind)
 {
     switch (kind) {
-    case ClientErrorKind::connectTimeout: return u"连接超时"_qs;
-    case ClientErrorKind::sendTimeout: return u"请求超时"_qs;
-    case ClientErrorKind::receiveTimeout: return u"响应超时"_qs;
-    case ClientErrorKind::response: return u"出现异常"_qs;
-    case ClientErrorKind::cancelled: return u"请求取消"_qs;
+    case ClientErrorKind::connectTimeout: return QString::fromUtf8(QT_TRANSLATE_NOOP("NetUtil", "连接超时"));
+    case ClientErrorKind::sendTimeout: return QString::fromUtf8(QT_TRANSLATE_NOOP("NetUtil", "请求超时"));
+    case ClientErrorKind::receiveTimeout: return QString::fromUtf8(QT_TRANSLATE_NOOP("NetUtil", "响应超时"));
+    case ClientErrorKind::response: return QString::fromUtf8(QT_TRANSLATE_NOOP("NetUtil", "出现异常"));
+    case ClientErrorKind::cancelled: return QString::fromUtf8(QT_TRANSLATE_NOOP("NetUtil", "请求取消"));
     case ClientErrorKind::other: break;
     }
-    return u"未知错误"_qs;
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("NetUtil", "未知错误"));
 }
 
 } // namespace

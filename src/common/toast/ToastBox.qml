@@ -6,6 +6,10 @@ import Plivet
 // bottom inset, growing upward as the text wraps. Nothing here takes touches.
 Item {
     id: root
+    // Right-to-left locales mirror the screen: bars, rows and the grid's order; pictures keep
+    // their own orientation.
+    LayoutMirroring.enabled: Theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     required property string text
     // The default body text size of the page's theme.

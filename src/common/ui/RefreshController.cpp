@@ -1,6 +1,7 @@
 #include "common/ui/RefreshController.h"
 
 #include "common/activity/ActivityTimer.h"
+#include "common/i18n/Language.h"
 
 #include <QQuickWindow>
 
@@ -17,6 +18,10 @@ RefreshController::RefreshController(bool refreshOnFirstShow, QObject *parent)
     , m_refreshOnFirstShow(refreshOnFirstShow)
     , m_completedTimer(new ActivityTimer(this))
 {
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        Q_EMIT headerTextChanged();
+        Q_EMIT footerTextChanged();
+    });
     connect(m_completedTimer, &ActivityTimer::timeout, this, [this] {
         if (m_header != HeaderState::Completed && m_header != HeaderState::Failed)
             return;
@@ -30,15 +35,15 @@ QString RefreshController::headerText() const
     switch (m_header) {
     case HeaderState::Idle:
     case HeaderState::Pulling:
-        return u"下拉刷新"_qs;
+        return tr("下拉刷新");
     case HeaderState::Armed:
-        return u"释放立即刷新"_qs;
+        return tr("释放立即刷新");
     case HeaderState::Refreshing:
-        return u"正在刷新…"_qs;
+        return tr("正在刷新…");
     case HeaderState::Completed:
-        return u"刷新完成"_qs;
+        return tr("刷新完成");
     case HeaderState::Failed:
-        return u"刷新失败"_qs;
+        return tr("刷新失败");
     }
     return {};
 }
@@ -47,15 +52,15 @@ QString RefreshController::footerText() const
 {
     switch (m_footer) {
     case FooterState::Idle:
-        return u"上拉加载更多"_qs;
+        return tr("上拉加载更多");
     case FooterState::Armed:
-        return u"释放立即加载"_qs;
+        return tr("释放立即加载");
     case FooterState::Loading:
-        return u"正在加载…"_qs;
+        return tr("正在加载…");
     case FooterState::NoMore:
-        return u"没有更多数据了"_qs;
+        return tr("没有更多数据了");
     case FooterState::Failed:
-        return u"加载失败，上拉重试"_qs;
+        return tr("加载失败，上拉重试");
     }
     return {};
 }
@@ -244,6 +249,7 @@ void RefreshController::setHeader(HeaderState state)
         return;
     m_header = state;
     Q_EMIT headerStateChanged();
+    Q_EMIT headerTextChanged();
 }
 
 void RefreshController::setFooter(FooterState state)
@@ -252,6 +258,7 @@ void RefreshController::setFooter(FooterState state)
         return;
     m_footer = state;
     Q_EMIT footerStateChanged();
+    Q_EMIT footerTextChanged();
 }
 
 void RefreshController::followDrag()

@@ -30,8 +30,8 @@ class RefreshController : public QObject
     Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
     Q_PROPERTY(HeaderState headerState READ headerState NOTIFY headerStateChanged)
     Q_PROPERTY(FooterState footerState READ footerState NOTIFY footerStateChanged)
-    Q_PROPERTY(QString headerText READ headerText NOTIFY headerStateChanged)
-    Q_PROPERTY(QString footerText READ footerText NOTIFY footerStateChanged)
+    Q_PROPERTY(QString headerText READ headerText NOTIFY headerTextChanged)
+    Q_PROPERTY(QString footerText READ footerText NOTIFY footerTextChanged)
     Q_PROPERTY(bool headerHeld READ headerHeld NOTIFY headerStateChanged)
     Q_PROPERTY(bool footerHeld READ footerHeld NOTIFY footerStateChanged)
     Q_PROPERTY(bool refreshOnFirstShow READ refreshOnFirstShow WRITE setRefreshOnFirstShow NOTIFY refreshOnFirstShowChanged)
@@ -121,6 +121,9 @@ Q_SIGNALS:
     void loadRequested();
     void headerStateChanged();
     void footerStateChanged();
+    // The state's text changed, or the screens' language did.
+    void headerTextChanged();
+    void footerTextChanged();
     void refreshOnFirstShowChanged();
     void pullDownEnabledChanged();
     void pullUpEnabledChanged();

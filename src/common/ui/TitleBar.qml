@@ -44,7 +44,7 @@ Rectangle {
         anchors.leftMargin: bar.edgeMargin + Theme.insetLeft
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: bar.topInset / 2
-        name: "返回"
+        name: qsTr("返回")
         onTapped: bar.backTapped()
     }
 

@@ -124,7 +124,8 @@ Item {
         objectName: "pullHeaderText"
         Accessible.ignored: true // the header itself reads it
         visible: header.headerState !== RefreshController.HeaderState.Idle
-        x: header.centreX + header.baseRadius + 12
+        // Beside the drop on the side the text reads from: after it, or before it right to left.
+        x: Theme.rightToLeft ? header.centreX - header.baseRadius - 12 - width : header.centreX + header.baseRadius + 12
         anchors.verticalCenter: spinner.verticalCenter
         text: header.controller.headerText
         color: Theme.pullTextColor

@@ -3,6 +3,7 @@
 #include "message/home/SavedRows.h"
 #include "common/async/Unhandled.h"
 #include "common/console/Console.h"
+#include "common/i18n/Language.h"
 #include "message/model/MessageApiImpl.h"
 #include "common/net/NetUtil.h"
 #include "common/toast/Toast.h"
@@ -10,6 +11,11 @@
 #include <algorithm>
 
 namespace plivet::message {
+
+namespace {
+// The context of the counted announcements (QT_TRANSLATE_N_NOOP names it for the tools).
+constexpr char kAnnouncements[] = "MessageHomeAnnouncement";
+} // namespace
 
 MessageHomePageState::MessageHomePageState(Params params, QObject *parent)
     : QObject(parent)
@@ -106,7 +112,7 @@ QCoro::Task<> MessageHomePageState::_onRefresh()
         _setPage(_shownPage);
         if (_mounted) {
             _showFailure(u"refresh"_qs, failure);
-            _announce(u"刷新失败"_qs);
+            _announce(tr("刷新失败"));
         }
         _report(PullReport::RefreshFailed);
         if (!_hasMore)
@@ -120,7 +126,7 @@ QCoro::Task<> MessageHomePageState::_onRefresh()
         ++_rowsReplaced;
         _rows->setItems(_dataList);
         Console::print(u"message_home: refreshed page=%1 rows=%2"_qs.arg(_page).arg(_dataList.size()));
-        _announce(u"刷新完成，共 %1 条"_qs.arg(_dataList.size()));
+        _announce(Language::counted(kAnnouncements, QT_TRANSLATE_N_NOOP("MessageHomeAnnouncement", "刷新完成，共 %1 条"), _dataList.size()));
     }
     _report(PullReport::RefreshCompleted);
     if (_mounted && !_hasMore)
@@ -138,7 +144,7 @@ QCoro::Task<> MessageHomePageState::_onLoading()
         if (!_hasMore) {
             _report(PullReport::NoMoreData);
             if (_mounted)
-                _announce(u"没有更多数据了"_qs);
+                _announce(tr("没有更多数据了"));
         }
         co_return;
     }
@@ -166,7 +172,7 @@ QCoro::Task<> MessageHomePageState::_onLoading()
         _setPage(_shownPage); // the next pull-up asks for the same page again
         if (_mounted) {
             _showFailure(u"load"_qs, failure);
-            _announce(u"加载失败"_qs);
+            _announce(tr("加载失败"));
         }
         _report(PullReport::LoadFailed);
         co_return;
@@ -182,8 +188,9 @@ QCoro::Task<> MessageHomePageState::_onLoading()
             _setPage(_shownPage);
         _rows->appendItems(fetched.list);
         Console::print(u"message_home: loaded page=%1 rows=%2"_qs.arg(asked).arg(_dataList.size()));
-        const QString added = u"新增 %1 条"_qs.arg(fetched.list.size());
-        _announce(_hasMore ? added : added + u"，没有更多数据了"_qs);
+        const qsizetype added = fetched.list.size();
+        _announce(_hasMore ? Language::counted(kAnnouncements, QT_TRANSLATE_N_NOOP("MessageHomeAnnouncement", "新增 %1 条"), added)
+                           : Language::counted(kAnnouncements, QT_TRANSLATE_N_NOOP("MessageHomeAnnouncement", "新增 %1 条，没有更多数据了"), added));
     }
     _report(PullReport::LoadComplete);
     if (_mounted && !_hasMore)
@@ -220,17 +227,17 @@ QCoro::Task<MessagePage> MessageHomePageState::_fetchMesssageList(int page)
 
 QStringList MessageHomePageState::listActions()
 {
-    return {u"刷新"_qs, u"加载更多"_qs};
+    return {tr("刷新"), tr("加载更多")};
 }
 
 void MessageHomePageState::runListAction(const QString &name)
 {
     using Footer = RefreshController::FooterState;
     const bool loadRuns = _pullController->footerState() == Footer::Loading;
-    if (name == u"刷新"_qs) {
+    if (name == tr("刷新")) {
         if (!_pullController->requestRefresh())
             _announce(loadRuns ? _pullController->footerText() : _pullController->headerText());
-    } else if (name == u"加载更多"_qs) {
+    } else if (name == tr("加载更多")) {
         if (!_pullController->requestLoad())
             _announce(loadRuns || _pullController->footerState() == Footer::NoMore ? _pullController->footerText()
                                                                                     : _pullController->headerText());

@@ -5,12 +5,16 @@ import Plivet
 // list. The list has no separators and no text of its own when empty; pulling works either way.
 Rectangle {
     id: root
+    // Right-to-left locales mirror the screen: bars, rows and the grid's order; pictures keep
+    // their own orientation.
+    LayoutMirroring.enabled: Theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
     objectName: "messageHome"
 
     required property MessageHomePage page
     readonly property MessageHomePageState homeState: page.state
     // Offered to the host as the container's title.
-    readonly property string title: "消息"
+    readonly property string title: qsTr("消息")
 
     color: Theme.backgroundColor
 
@@ -27,7 +31,7 @@ Rectangle {
         anchors.rightMargin: Theme.insetRight
         anchors.bottomMargin: Theme.insetBottom
         Accessible.role: Accessible.List
-        Accessible.name: "消息列表"
+        Accessible.name: qsTr("消息列表")
         accessibleActions: root.homeState.listActions
         onAccessibleActionInvoked: (name) => root.homeState.runListAction(name)
 

@@ -1,5 +1,7 @@
 #include "message/home/MessageListModel.h"
 
+#include "common/i18n/Language.h"
+
 namespace plivet {
 
 namespace {
@@ -20,11 +22,11 @@ MessageListModel::MessageListModel(QObject *parent)
     : QAbstractListModel(parent)
     , m_clock([] { return QDateTime::currentDateTime(); })
 {
+    connect(&Language::instance(), &Language::changed, this, &MessageListModel::relabel);
 }
 
-std::vector<MessageRow> MessageListModel::rowsOf(const QList<ListItemPtr> &items) const
+std::vector<MessageRow> MessageListModel::rowsOf(const QList<ListItemPtr> &items, const QDateTime &now) const
 {
-    const QDateTime now = m_clock();
     std::vector<MessageRow> rows;
     rows.reserve(size_t(items.size()));
     for (const ListItemPtr &item : items)
@@ -34,9 +36,12 @@ std::vector<MessageRow> MessageListModel::rowsOf(const QList<ListItemPtr> &items
 
 void MessageListModel::setItems(const QList<ListItemPtr> &items)
 {
-    std::vector<MessageRow> rows = rowsOf(items);
+    const QDateTime now = m_clock();
+    std::vector<MessageRow> rows = rowsOf(items, now);
     beginResetModel();
     m_rows = std::move(rows);
+    m_items = items;
+    m_datedAt.assign(size_t(items.size()), now);
     endResetModel();
 }
 
@@ -44,11 +49,23 @@ void MessageListModel::appendItems(const QList<ListItemPtr> &items)
 {
     if (items.isEmpty())
         return;
-    std::vector<MessageRow> rows = rowsOf(items);
+    const QDateTime now = m_clock();
+    std::vector<MessageRow> rows = rowsOf(items, now);
     const int first = int(m_rows.size());
     beginInsertRows({}, first, first + int(rows.size()) - 1);
     m_rows.insert(m_rows.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    m_items += items;
+    m_datedAt.insert(m_datedAt.end(), size_t(items.size()), now);
     endInsertRows();
+}
+
+void MessageListModel::relabel()
+{
+    if (m_rows.empty())
+        return;
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        m_rows[i] = MessageRow::of(m_items.at(qsizetype(i)).get(), m_datedAt[i]);
+    Q_EMIT dataChanged(index(0), index(int(m_rows.size()) - 1));
 }
 
 int MessageListModel::rowCount(const QModelIndex &parent) const

@@ -12,7 +12,8 @@
 
 namespace plivet {
 
-// The rows on screen, one per entry of the page, formatted when they are added. `kind` says
+// The rows on screen, one per entry of the page, formatted when they are added and again in
+// the new language when the screens' language changes. `kind` says
 // how to draw a row: "message", "notification", or "unknown" for an entry of any other kind.
 class MessageListModel : public QAbstractListModel
 {
@@ -53,9 +54,13 @@ public:
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 private:
-    [[nodiscard]] std::vector<MessageRow> rowsOf(const QList<ListItemPtr> &items) const;
+    [[nodiscard]] std::vector<MessageRow> rowsOf(const QList<ListItemPtr> &items, const QDateTime &now) const;
+    void relabel();
 
     std::vector<MessageRow> m_rows;
+    // What each row was made from, and the clock's time then, to format it again.
+    QList<ListItemPtr> m_items;
+    std::vector<QDateTime> m_datedAt;
     Clock m_clock;
 };
 

@@ -1,10 +1,15 @@
 #include "message/home/MessageRow.h"
 
+#include "common/i18n/Language.h"
+#include "common/i18n/MonthDay.h"
 #include "message/home/MessageItem.h"
 #include "message/home/MessageNotificationItem.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUrl>
+
+#include <limits>
 
 namespace plivet {
 
@@ -45,33 +50,35 @@ QString spoken(const QStringList &parts)
         if (!part.isEmpty())
             present << part;
     }
-    return present.join(u'，');
+    //: Between the parts of a message row that a screen reader reads, where it pauses.
+    return present.join(QCoreApplication::translate("MessageRow", "，"));
 }
 
 } // namespace
 
 MessageRow MessageRow::of(const ListItem *item, const QDateTime &now)
 {
+    const QLocale locale = Language::instance().formatLocale();
     MessageRow row;
     if (const auto *message = dynamic_cast<const MessageItem *>(item)) {
         row.kind = Kind::Message;
         row.title = message->sender;
         row.text = message->content;
-        row.time = timeText(message->time, now);
+        row.time = timeText(message->time, now, locale);
         row.avatar = pictureAddress(message->avatar);
         row.initial = initialOf(message->sender);
         row.avatarColor = discColorOf(message->sender);
-        row.badge = badgeText(message->unread);
+        row.badge = badgeText(message->unread, locale);
         row.accessibleName = spoken({message->sender, message->content, row.time,
-                                     message->unread > 0 ? u"%1条未读"_qs.arg(message->unread) : QString()});
+                                     message->unread > 0 ? unreadText(message->unread, locale) : QString()});
     } else if (const auto *notice = dynamic_cast<const MessageNotificationItem *>(item)) {
         row.kind = Kind::Notification;
         row.title = notice->title;
         row.text = notice->content;
-        row.time = timeText(notice->time, now);
-        row.accessibleName = spoken({u"通知"_qs, notice->title, notice->content, row.time});
+        row.time = timeText(notice->time, now, locale);
+        row.accessibleName = spoken({QCoreApplication::translate("MessageRow", "通知"), notice->title, notice->content, row.time});
     } else {
-        row.title = u"类型错误"_qs;
+        row.title = QCoreApplication::translate("MessageRow", "类型错误");
         row.accessibleName = row.title;
     }
     return row;
@@ -79,25 +86,41 @@ MessageRow MessageRow::of(const ListItem *item, const QDateTime &now)
 
 QString MessageRow::timeText(qint64 epochMs, const QDateTime &now)
 {
+    return timeText(epochMs, now, Language::instance().formatLocale());
+}
+
+QString MessageRow::timeText(qint64 epochMs, const QDateTime &now, const QLocale &locale)
+{
     if (epochMs == 0)
         return {};
     const QDateTime local = QDateTime::fromMSecsSinceEpoch(epochMs).toLocalTime();
     const QDate day = local.date();
     const QDate today = now.toLocalTime().date();
+    // Chinese keeps its own fixed forms; the locale's short forms may carry a day-period mark
+    // that Qt cannot write for some Chinese locales.
+    const bool chinese = locale.language() == QLocale::Chinese;
     if (day == today)
-        return local.toString(u"HH:mm"_qs);
+        return chinese ? local.toString(u"HH:mm"_qs) : locale.toString(local.time(), QLocale::ShortFormat);
     if (day == today.addDays(-1))
-        return u"昨天"_qs;
+        return QCoreApplication::translate("MessageRow", "昨天");
     if (day.year() == today.year())
-        return u"%1月%2日"_qs.arg(day.month()).arg(day.day());
-    return u"%1/%2/%3"_qs.arg(day.year()).arg(day.month()).arg(day.day());
+        return monthDay(locale, day);
+    return chinese ? u"%1/%2/%3"_qs.arg(day.year()).arg(day.month()).arg(day.day())
+                   : locale.toString(day, QLocale::ShortFormat);
 }
 
-QString MessageRow::badgeText(qint64 unread)
+QString MessageRow::badgeText(qint64 unread, const QLocale &locale)
 {
     if (unread <= 0)
         return {};
-    return unread > 99 ? u"99+"_qs : QString::number(unread);
+    return unread > 99 ? locale.toString(99) + u'+' : locale.toString(unread);
+}
+
+QString MessageRow::unreadText(qint64 unread, const QLocale &locale)
+{
+    const int pluralBy = unread > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : int(unread);
+    //: A screen reader's part of a message row; %1 is the count of unread messages.
+    return QCoreApplication::translate("MessageRow", "%1条未读", nullptr, pluralBy).arg(locale.toString(unread));
 }
 
 } // namespace plivet

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QLocale>
 #include <QString>
 
 namespace plivet {
@@ -27,10 +28,14 @@ struct MessageRow
     // The row of `item` as of `now` (the clock is read once per batch of rows).
     [[nodiscard]] static MessageRow of(const ListItem *item, const QDateTime &now);
 
-    // "HH:mm" the same day, "昨天" the day before, "M月d日" earlier that year, else "yyyy/M/d";
-    // in local time; empty for no time (0).
+    // The time of the day the same day, "昨天" the day before, month and day earlier that year,
+    // else the locale's short date; in local time; empty for no time (0). In Chinese: "HH:mm",
+    // "昨天", "M月d日", "yyyy/M/d". Without a locale: that of the screens' language.
     [[nodiscard]] static QString timeText(qint64 epochMs, const QDateTime &now);
-    [[nodiscard]] static QString badgeText(qint64 unread);
+    [[nodiscard]] static QString timeText(qint64 epochMs, const QDateTime &now, const QLocale &locale);
+    [[nodiscard]] static QString badgeText(qint64 unread, const QLocale &locale);
+    // What a screen reader says for the unread count: "3条未读".
+    [[nodiscard]] static QString unreadText(qint64 unread, const QLocale &locale);
 };
 
 } // namespace plivet

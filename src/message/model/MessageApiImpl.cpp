@@ -1,5 +1,7 @@
 #include "message/model/MessageApiImpl.h"
 
+#include <QCoreApplication>
+
 #include "message/home/MessageEntries.h"
 #include "common/console/Console.h"
 #include "common/net/NetUtil.h"
@@ -93,9 +95,10 @@ QString MessageApiImpl::toastText(const std::exception_ptr &error)
         std::rethrow_exception(error);
     } catch (const HttpException &e) {
         // NetUtil's message is its Chinese text, one blank, then the client's own message.
-        return e.message().section(u' ', 0, 0);
+        return QCoreApplication::translate("NetUtil", e.message().section(u' ', 0, 0).toUtf8().constData());
     } catch (const MessageApiRefusal &e) {
-        return e.message().isEmpty() ? u"出现异常"_qs : e.message();
+        // The server's own message as it stands; without one, the module's text.
+        return e.message().isEmpty() ? QCoreApplication::translate("NetUtil", "出现异常") : e.message();
     } catch (...) {
     }
     return errorText(error);

@@ -1,7 +1,8 @@
 import QtQuick
 import Plivet
 
-// A left-pointing arrow icon, drawn on a 24-unit grid and scaled to its size.
+// An arrow pointing back (left, or right in a right-to-left locale), drawn on a 24-unit grid and
+// scaled to its size.
 Item {
     id: icon
 
@@ -14,6 +15,7 @@ Item {
     VectorIcon {
         anchors.fill: parent
         viewSize: 24
+        transform: Scale { origin.x: icon.width / 2; xScale: Theme.rightToLeft ? -1 : 1 }
 
         IconPath {
             fillColor: icon.color

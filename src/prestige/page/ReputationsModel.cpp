@@ -15,8 +15,8 @@ ReputationsModel::ReputationsModel(std::optional<QString> cookie, std::optional<
 
 QString ReputationsModel::parameterErrorText(const std::optional<QString> &cookie, std::optional<qint64> userId)
 {
-    return u"传递给plivet参数错误！！ \ncookie:"_qs + (cookie ? QString::fromLatin1(kCookieMask) : u"null"_qs)
-           + u"  \nuserId:"_qs + (userId ? QString::number(*userId) : u"null"_qs);
+    return tr("传递给plivet参数错误！！ \ncookie:%1  \nuserId:%2")
+        .arg(cookie ? QString::fromLatin1(kCookieMask) : u"null"_qs, userId ? QString::number(*userId) : u"null"_qs);
 }
 
 void ReputationsModel::init(QQuickItem *context)

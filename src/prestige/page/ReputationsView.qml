@@ -5,10 +5,14 @@ import Plivet
 // the view model publishes (loading, the reputation list, or the server's message).
 Rectangle {
     id: root
+    // Right-to-left locales mirror the screen: bars, rows and the grid's order; pictures keep
+    // their own orientation.
+    LayoutMirroring.enabled: Theme.rightToLeft
+    LayoutMirroring.childrenInherit: true
 
     required property ReputationsPage page
     // What the title bar shows; the container offers it to the host as the page's title.
-    readonly property string title: "我的专家声望"
+    readonly property string title: qsTr("我的专家声望")
 
     color: Theme.surfaceColor
     Accessible.role: Accessible.Pane
@@ -59,7 +63,7 @@ Rectangle {
                 BusyArc {
                     objectName: "loadingItem"
                     Accessible.role: Accessible.ProgressBar
-                    Accessible.name: "加载中"
+                    Accessible.name: qsTr("加载中")
                     anchors.centerIn: parent
                     color: Theme.accentColor
                 }

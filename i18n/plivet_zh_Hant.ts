@@ -1,0 +1,379 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_Hant" sourcelanguage="zh_CN">
+<context>
+    <name>AlbumDirRow</name>
+    <message>
+        <source>打开这个相册</source>
+        <translation>打開這個相簿</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumGridCell</name>
+    <message>
+        <source>本地相机</source>
+        <translation>本機相機</translation>
+    </message>
+    <message>
+        <source>AI相机</source>
+        <translation>AI相機</translation>
+    </message>
+    <message>
+        <source>第 %1 张照片，共 %2 张</source>
+        <translation>第 %1 張照片，共 %2 張</translation>
+    </message>
+    <message>
+        <source>照片读取中</source>
+        <translation>照片讀取中</translation>
+    </message>
+    <message>
+        <source>已选满，不能再选</source>
+        <translation>已選滿，不能再選</translation>
+    </message>
+    <message>
+        <source>预览</source>
+        <translation>預覽</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumMainView</name>
+    <message>
+        <source>正在读取照片</source>
+        <translation>正在讀取照片</translation>
+    </message>
+    <message>
+        <source>没有发现照片哦</source>
+        <translation>沒有發現照片哦</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumPageView</name>
+    <message>
+        <source>全部相片</source>
+        <translation>全部相片</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>%1，收起相册列表</source>
+        <translation>%1，收起相簿列表</translation>
+    </message>
+    <message>
+        <source>%1，打开相册列表</source>
+        <translation>%1，打開相簿列表</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumPopWindow</name>
+    <message>
+        <source>相册列表</source>
+        <translation>相簿列表</translation>
+    </message>
+</context>
+<context>
+    <name>AlbumPreviewView</name>
+    <message>
+        <source>预览</source>
+        <translation>預覽</translation>
+    </message>
+    <message>
+        <source>第 %1 张照片，共 %2 张</source>
+        <translation>第 %1 張照片，共 %2 張</translation>
+    </message>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>选择</source>
+        <translation>選擇</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>下一步</translation>
+    </message>
+</context>
+<context>
+    <name>CommentSuggestForm</name>
+    <message>
+        <source>意见与建议</source>
+        <translation>意見與建議</translation>
+    </message>
+    <message>
+        <source>联系方式</source>
+        <translation>聯絡方式</translation>
+    </message>
+    <message>
+        <source>提交</source>
+        <translation>送出</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorPage</name>
+    <message>
+        <source>出错页面</source>
+        <translation>錯誤頁面</translation>
+    </message>
+    <message>
+        <source>出错：参数 %1 的类型错误，应为%2</source>
+        <translation>錯誤：參數 %1 的類型錯誤，應為%2</translation>
+    </message>
+    <message>
+        <source>出错：%1</source>
+        <translation>錯誤：%1</translation>
+    </message>
+    <message>
+        <source>传递参数为空</source>
+        <translation>傳遞參數為空</translation>
+    </message>
+    <message>
+        <source>页面创建失败</source>
+        <translation>頁面建立失敗</translation>
+    </message>
+    <message>
+        <source>页面加载失败</source>
+        <translation>頁面載入失敗</translation>
+    </message>
+</context>
+<context>
+    <name>MessageHomeAnnouncement</name>
+    <message numerus="yes">
+        <source>刷新完成，共 %1 条</source>
+        <translation>
+            <numerusform>重新整理完成，共 %1 則</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新增 %1 条</source>
+        <translation>
+            <numerusform>新增 %1 則</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>新增 %1 条，没有更多数据了</source>
+        <translation>
+            <numerusform>新增 %1 則，沒有更多資料了</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>MessageHomeView</name>
+    <message>
+        <source>消息</source>
+        <translation>訊息</translation>
+    </message>
+    <message>
+        <source>消息列表</source>
+        <translation>訊息列表</translation>
+    </message>
+</context>
+<context>
+    <name>MessageRow</name>
+    <message>
+        <source>通知</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>类型错误</source>
+        <translation>類型錯誤</translation>
+    </message>
+    <message>
+        <source>昨天</source>
+        <translation>昨天</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1条未读</source>
+        <extracomment>A screen reader&apos;s part of a message row; %1 is the count of unread messages.</extracomment>
+        <translation>
+            <numerusform>%1則未讀</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>，</source>
+        <extracomment>Between the parts of a message row that a screen reader reads, where it pauses.</extracomment>
+        <translation>，</translation>
+    </message>
+</context>
+<context>
+    <name>NetUtil</name>
+    <message>
+        <source>连接超时</source>
+        <translation>連線逾時</translation>
+    </message>
+    <message>
+        <source>请求超时</source>
+        <translation>請求逾時</translation>
+    </message>
+    <message>
+        <source>响应超时</source>
+        <translation>回應逾時</translation>
+    </message>
+    <message>
+        <source>出现异常</source>
+        <translation>出現異常</translation>
+    </message>
+    <message>
+        <source>请求取消</source>
+        <translation>請求取消</translation>
+    </message>
+    <message>
+        <source>未知错误</source>
+        <translation>未知錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>ParamReader</name>
+    <message>
+        <source>文本</source>
+        <translation>文字</translation>
+    </message>
+    <message>
+        <source>整数</source>
+        <translation>整數</translation>
+    </message>
+    <message>
+        <source>布尔值</source>
+        <translation>布林值</translation>
+    </message>
+    <message>
+        <source>文本列表</source>
+        <translation>文字列表</translation>
+    </message>
+</context>
+<context>
+    <name>ReputationsView</name>
+    <message>
+        <source>我的专家声望</source>
+        <translation>我的專家聲望</translation>
+    </message>
+    <message>
+        <source>加载中</source>
+        <translation>載入中</translation>
+    </message>
+</context>
+<context>
+    <name>TitleBar</name>
+    <message>
+        <source>返回</source>
+        <translation>返回</translation>
+    </message>
+</context>
+<context>
+    <name>plivet::AlbumModel</name>
+    <message>
+        <source>全部相片</source>
+        <translation>全部相片</translation>
+    </message>
+    <message numerus="yes">
+        <source>最多选择%1张图片</source>
+        <translation>
+            <numerusform>最多選擇%1張圖片</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>没有拍摄照片</source>
+        <translation>沒有拍攝照片</translation>
+    </message>
+</context>
+<context>
+    <name>plivet::CommentSuggest</name>
+    <message>
+        <source>意见与建议</source>
+        <translation>意見與建議</translation>
+    </message>
+</context>
+<context>
+    <name>plivet::RefreshController</name>
+    <message>
+        <source>下拉刷新</source>
+        <translation>下拉重新整理</translation>
+    </message>
+    <message>
+        <source>释放立即刷新</source>
+        <translation>放開立即重新整理</translation>
+    </message>
+    <message>
+        <source>正在刷新…</source>
+        <translation>正在重新整理…</translation>
+    </message>
+    <message>
+        <source>刷新完成</source>
+        <translation>重新整理完成</translation>
+    </message>
+    <message>
+        <source>刷新失败</source>
+        <translation>重新整理失敗</translation>
+    </message>
+    <message>
+        <source>上拉加载更多</source>
+        <translation>上拉載入更多</translation>
+    </message>
+    <message>
+        <source>释放立即加载</source>
+        <translation>放開立即載入</translation>
+    </message>
+    <message>
+        <source>正在加载…</source>
+        <translation>正在載入…</translation>
+    </message>
+    <message>
+        <source>没有更多数据了</source>
+        <translation>沒有更多資料了</translation>
+    </message>
+    <message>
+        <source>加载失败，上拉重试</source>
+        <translation>載入失敗，上拉重試</translation>
+    </message>
+</context>
+<context>
+    <name>plivet::ReputationsModel</name>
+    <message>
+        <source>传递给plivet参数错误！！ 
+cookie:%1  
+userId:%2</source>
+        <translation>傳遞給plivet參數錯誤！！ 
+cookie:%1  
+userId:%2</translation>
+    </message>
+</context>
+<context>
+    <name>plivet::feedback::CommentSuggestPageState</name>
+    <message>
+        <source>提交失败</source>
+        <translation>送出失敗</translation>
+    </message>
+    <message>
+        <source>提交成功</source>
+        <translation>送出成功</translation>
+    </message>
+</context>
+<context>
+    <name>plivet::message::MessageHomePageState</name>
+    <message>
+        <source>刷新失败</source>
+        <translation>重新整理失敗</translation>
+    </message>
+    <message>
+        <source>没有更多数据了</source>
+        <translation>沒有更多資料了</translation>
+    </message>
+    <message>
+        <source>加载失败</source>
+        <translation>載入失敗</translation>
+    </message>
+    <message>
+        <source>刷新</source>
+        <translation>重新整理</translation>
+    </message>
+    <message>
+        <source>加载更多</source>
+        <translation>載入更多</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1 @@
+plivet_part(SOURCES Language.h Language.cpp MonthDay.h MonthDay.cpp)
