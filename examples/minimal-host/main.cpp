@@ -89,7 +89,7 @@ int main(int argc, char **argv)
     MediaHalf media(parser.value(QStringLiteral("pictures")));
 
     // Everything the module needs, before its entry point and the event loop.
-    plivet::setHostBridge(&host);
+    plivet::setQtHostBridge(&host);
     // An album page hands over its whole selection just before it asks to be closed.
     plivet::setAlbumSelectionListener([](const QString &uniqueId, const QStringList &paths) {
         const QByteArray list = QJsonDocument(QJsonArray::fromStringList(paths)).toJson(QJsonDocument::Compact);

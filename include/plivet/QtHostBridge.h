@@ -15,13 +15,13 @@ namespace plivet {
 // The host's half of the page-container bridge with Qt's own types: the same calls as
 // HostBridge (<plivet/HostBridge.h>), with a page's parameters as a QVariantMap instead of a
 // JSON value, so a host that uses it never compiles against nlohmann_json. A host implements
-// one of the two and hands it to plivet::setHostBridge (<plivet/QtPages.h>).
+// one of the two and hands it to plivet::setQtHostBridge (<plivet/QtPages.h>).
 
 // What the host says it is showing when the module asks for the start page.
 struct QtStartPageInfo // since 1.2
 {
     QString pageName; // the route: "prestige", "album", "comment_suggest" or "message_home"
-    QVariantMap params; // read as plivet::openPage(QString, QVariantMap, QString) reads it
+    QVariantMap params; // read as plivet::openQtPage reads it
     QString uniqueId;
 };
 

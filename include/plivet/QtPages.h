@@ -28,13 +28,15 @@ class QtHostBridge;
 
 // Hands the module the host's half of the bridge in its Qt form; call it before
 // plivet::main(). Replaces a HostBridge set before, and the other way round.
-PLIVET_EXPORT void setHostBridge(QtHostBridge *host); // since 1.2
+PLIVET_EXPORT void setQtHostBridge(QtHostBridge *host); // since 1.2
 
-// As plivet::openPage(QString, Params, QString) and its saved-state overload.
-PLIVET_EXPORT QQuickItem *openPage(const QString &pageName, const QVariantMap &params,
-                                   const QString &uniqueId); // since 1.2
-PLIVET_EXPORT QQuickItem *openPage(const QString &pageName, const QVariantMap &params, const QString &uniqueId,
-                                   const QByteArray &savedState); // since 1.2
+// As plivet::openPage(QString, Params, QString) and its saved-state overload. Named apart from
+// them (as setQtHostBridge is from setHostBridge) so that a call such as openPage(name, {}, id)
+// or setHostBridge(nullptr) in a host written for 1.1 stays unambiguous.
+PLIVET_EXPORT QQuickItem *openQtPage(const QString &pageName, const QVariantMap &params,
+                                     const QString &uniqueId); // since 1.2
+PLIVET_EXPORT QQuickItem *openQtPage(const QString &pageName, const QVariantMap &params, const QString &uniqueId,
+                                     const QByteArray &savedState); // since 1.2
 
 // The same call as in <plivet/Pages.h>, declared here too so that this header is enough.
 PLIVET_EXPORT void releaseContainer(const QString &uniqueId);

@@ -9,27 +9,27 @@
 
 namespace plivet {
 
-void setHostBridge(QtHostBridge *host)
+void setQtHostBridge(QtHostBridge *host)
 {
-    if (!onModuleThread("setHostBridge"))
+    if (!onModuleThread("setQtHostBridge"))
         return;
     QtHostBridgeAdapter::instance().setHost(host);
     ContainerBridge::instance().setHost(host ? &QtHostBridgeAdapter::instance() : nullptr);
 }
 
-QQuickItem *openPage(const QString &pageName, const QVariantMap &params, const QString &uniqueId)
+QQuickItem *openQtPage(const QString &pageName, const QVariantMap &params, const QString &uniqueId)
 {
     if (!openPageAllowed())
         return nullptr;
-    return openPage(pageName, QtHostBridgeAdapter::instance().paramsFor(params, "openPage"), uniqueId);
+    return openPage(pageName, QtHostBridgeAdapter::instance().paramsFor(params, "openQtPage"), uniqueId);
 }
 
-QQuickItem *openPage(const QString &pageName, const QVariantMap &params, const QString &uniqueId,
-                     const QByteArray &savedState)
+QQuickItem *openQtPage(const QString &pageName, const QVariantMap &params, const QString &uniqueId,
+                       const QByteArray &savedState)
 {
     if (!openPageAllowed())
         return nullptr;
-    return openPage(pageName, QtHostBridgeAdapter::instance().paramsFor(params, "openPage"), uniqueId, savedState);
+    return openPage(pageName, QtHostBridgeAdapter::instance().paramsFor(params, "openQtPage"), uniqueId, savedState);
 }
 
 } // namespace plivet

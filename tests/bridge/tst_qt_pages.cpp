@@ -69,13 +69,13 @@ private Q_SLOTS:
     void initTestCase()
     {
         ApiSettings::setBaseAddress(u"http://127.0.0.1:9"_qs); // nothing answers: no request gets far
-        setHostBridge(&m_host);
+        setQtHostBridge(&m_host);
         plivet::main();
         QVERIFY(m_host.answer);
     }
     void cleanupTestCase()
     {
-        setHostBridge(static_cast<QtHostBridge *>(nullptr));
+        setQtHostBridge(nullptr);
         test::collectFreedPages();
     }
 
@@ -104,8 +104,8 @@ private Q_SLOTS:
             << QVariantMap{{u"userId"_qs, 3}, {u"url"_qs, QUrl(u"http://x"_qs)},
                            {u"list"_qs, QVariantList{1, QDate(2024, 1, 2)}}}
             << u"{list: [1], userId: 3}"_qs
-            << QStringList{u"openPage: the parameter list[1] (QDate) is of a type no page reads; it is left out"_qs,
-                           u"openPage: the parameter url (QUrl) is of a type no page reads; it is left out"_qs};
+            << QStringList{u"openQtPage: the parameter list[1] (QDate) is of a type no page reads; it is left out"_qs,
+                           u"openQtPage: the parameter url (QUrl) is of a type no page reads; it is left out"_qs};
     }
     void mapsAreReadAsTheyStand()
     {
@@ -114,7 +114,7 @@ private Q_SLOTS:
         QFETCH(QStringList, leftOut);
 
         ConsoleCapture console;
-        QPointer<QQuickItem> item = openPage(u"prestige"_qs, params, u"read"_qs);
+        QPointer<QQuickItem> item = openQtPage(u"prestige"_qs, params, u"read"_qs);
         QVERIFY(item);
         QVERIFY(console.contains(u"PARAMS!! "_qs + read));
         for (const QString &line : leftOut)
@@ -136,7 +136,7 @@ private Q_SLOTS:
     {
         QFETCH(QVariant, maxCount);
         QFETCH(QString, error);
-        QPointer<QQuickItem> item = openPage(u"album"_qs, QVariantMap{{u"maxCount"_qs, maxCount}}, u"kind"_qs);
+        QPointer<QQuickItem> item = openQtPage(u"album"_qs, QVariantMap{{u"maxCount"_qs, maxCount}}, u"kind"_qs);
         QVERIFY(item);
         QCOMPARE(textOf(item, u"errorMessage"_qs), error);
         QVERIFY(released(u"kind"_qs, item));
@@ -151,7 +151,7 @@ private Q_SLOTS:
         QCOMPARE(m_host.shown.last(), u"start"_qs);
 
         const QVariantMap laterMap{{u"maxCount"_qs, 3}, {u"when"_qs, QDate(2024, 5, 6)}};
-        QPointer<QQuickItem> later = openPage(u"album"_qs, laterMap, u"later"_qs);
+        QPointer<QQuickItem> later = openQtPage(u"album"_qs, laterMap, u"later"_qs);
         QVERIFY(later);
         QPointer<QQuickItem> json = openPage(u"album"_qs, std::make_shared<Json>(Json::parse(R"({"maxCount": 2.0})")),
                                              u"json"_qs);
