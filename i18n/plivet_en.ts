@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AlbumDeniedView</name>
+    <message>
+        <source>无法访问相册</source>
+        <translation>No access to your photos</translation>
+    </message>
+    <message>
+        <source>请在设置中允许访问照片，才能从相册选择图片</source>
+        <translation>Allow access to your photos in Settings to choose pictures from your library</translation>
+    </message>
+    <message>
+        <source>去设置</source>
+        <translation>Open Settings</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDirRow</name>
     <message>
         <source>打开这个相册</source>
@@ -34,6 +49,10 @@
         <source>预览</source>
         <translation>Preview</translation>
     </message>
+    <message>
+        <source>第 %1 个选择</source>
+        <translation>Choice %1</translation>
+    </message>
 </context>
 <context>
     <name>AlbumMainView</name>
@@ -44,6 +63,22 @@
     <message>
         <source>没有发现照片哦</source>
         <translation>No photos found</translation>
+    </message>
+    <message>
+        <source>你只允许访问部分照片</source>
+        <translation>You allowed access to some photos only</translation>
+    </message>
+    <message>
+        <source>部分照片没有读取出来</source>
+        <translation>Some photos could not be loaded</translation>
+    </message>
+    <message>
+        <source>选择更多照片</source>
+        <translation>Select more photos</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>Retry</translation>
     </message>
 </context>
 <context>
@@ -97,6 +132,10 @@
     <message>
         <source>下一步</source>
         <translation>Next</translation>
+    </message>
+    <message>
+        <source>第 %1 个选择</source>
+        <translation>Choice %1</translation>
     </message>
 </context>
 <context>

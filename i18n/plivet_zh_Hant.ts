@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_Hant" sourcelanguage="zh_CN">
 <context>
+    <name>AlbumDeniedView</name>
+    <message>
+        <source>无法访问相册</source>
+        <translation>無法存取相簿</translation>
+    </message>
+    <message>
+        <source>请在设置中允许访问照片，才能从相册选择图片</source>
+        <translation>請在設定中允許存取照片，才能從相簿選擇圖片</translation>
+    </message>
+    <message>
+        <source>去设置</source>
+        <translation>前往設定</translation>
+    </message>
+</context>
+<context>
     <name>AlbumDirRow</name>
     <message>
         <source>打开这个相册</source>
@@ -34,6 +49,10 @@
         <source>预览</source>
         <translation>預覽</translation>
     </message>
+    <message>
+        <source>第 %1 个选择</source>
+        <translation>第 %1 個選擇</translation>
+    </message>
 </context>
 <context>
     <name>AlbumMainView</name>
@@ -44,6 +63,22 @@
     <message>
         <source>没有发现照片哦</source>
         <translation>沒有發現照片哦</translation>
+    </message>
+    <message>
+        <source>你只允许访问部分照片</source>
+        <translation>你只允許存取部分照片</translation>
+    </message>
+    <message>
+        <source>部分照片没有读取出来</source>
+        <translation>部分照片沒有讀取出來</translation>
+    </message>
+    <message>
+        <source>选择更多照片</source>
+        <translation>選擇更多照片</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
     </message>
 </context>
 <context>
@@ -97,6 +132,10 @@
     <message>
         <source>下一步</source>
         <translation>下一步</translation>
+    </message>
+    <message>
+        <source>第 %1 个选择</source>
+        <translation>第 %1 個選擇</translation>
     </message>
 </context>
 <context>
