@@ -381,10 +381,11 @@ void ContainerBridge::requestClose(PageContainer *container, const std::optional
         return; // one close per page: the first request and its result stand
     const QPointer<PageContainer> alive(container);
     const QString uniqueId = container->uniqueId();
+    const bool open = m_containers.value(uniqueId) == alive;
     reportBackPrediction(container);
     if (beforeClose && alive)
         beforeClose();
-    if (!alive || m_containers.value(uniqueId) != alive)
+    if (!alive || (open && m_containers.value(uniqueId) != alive))
         return; // released by the host on the way
     if (auto pending = m_results.value(uniqueId); pending && result)
         *pending = result;

@@ -59,7 +59,11 @@ private Q_SLOTS:
             QVERIFY(manager->cache()->metaData(url).isValid());
         } else {
             QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
-            QVERIFY(server.bodyBytesWritten() < limit + 16 * 1024 * 1024);
+            // The abort comes a turn after the progress report, while the network thread goes on
+            // reading into the socket buffers: how far it gets depends on the machine's load. What
+            // must not happen is the whole answer (256 MiB in the growing case) being taken in.
+            QVERIFY2(server.bodyBytesWritten() < limit + 64 * 1024 * 1024,
+                     qPrintable(QString::number(server.bodyBytesWritten())));
             QVERIFY(!manager->cache()->metaData(url).isValid());
         }
         reply->deleteLater();

@@ -23,14 +23,14 @@ const QString kPlainText = u"src/common/ui/PlainText.qml"_qs;
 // (empty: bound where the component is used). Each expression yields a text the module made.
 const QSet<QString> kOwnTexts = {
     u"src/album/page/AlbumBarWord.qml|"_qs,                       // its users bind the words below
-    u"src/album/page/AlbumPageView.qml|\"取消\""_qs,
-    u"src/album/page/AlbumPageView.qml|\"下一步\""_qs,
-    u"src/album/page/AlbumPreviewView.qml|\"下一步\""_qs,
-    u"src/album/page/AlbumGridCell.qml|cell.kind === AlbumGridModel.NativeCamera ? \"本地相机\" : \"AI相机\""_qs,
-    u"src/album/page/AlbumMainView.qml|\"没有发现照片哦\""_qs,
+    u"src/album/page/AlbumPageView.qml|qsTr(\"取消\")"_qs,
+    u"src/album/page/AlbumPageView.qml|qsTr(\"下一步\")"_qs,
+    u"src/album/page/AlbumPreviewView.qml|qsTr(\"下一步\")"_qs,
+    u"src/album/page/AlbumGridCell.qml|cell.kind === AlbumGridModel.NativeCamera ? qsTr(\"本地相机\") : qsTr(\"AI相机\")"_qs,
+    u"src/album/page/AlbumMainView.qml|qsTr(\"没有发现照片哦\")"_qs,
     u"src/album/page/AlbumNoticeBar.qml|bar.action"_qs,            // its users pass the module's words
     u"src/album/page/AlbumDeniedView.qml|qsTr(\"去设置\")"_qs,
-    u"src/feedback/CommentSuggestForm.qml|\"提交\""_qs,
+    u"src/feedback/CommentSuggestForm.qml|qsTr(\"提交\")"_qs,
     u"src/common/ui/LoadMoreFooter.qml|footer.controller.footerText"_qs, // fixed texts per state
     u"src/common/ui/WaterDropHeader.qml|header.controller.headerText"_qs, // fixed texts per state
     u"src/message/home/MessageItemRow.qml|row.time"_qs,           // formatted from a number
