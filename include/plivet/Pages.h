@@ -1,6 +1,7 @@
 #pragma once
 
 #include <plivet/Export.h>
+#include <plivet/OpenPageError.h>
 #include <plivet/Params.h>
 
 #include <QByteArray>
@@ -36,18 +37,6 @@ PLIVET_EXPORT QQuickItem *openPage(const QString &pageName, const Params &params
 // read as untrusted input: damaged, hostile or oversized ones open the page as new too.
 PLIVET_EXPORT QQuickItem *openPage(const QString &pageName, const Params &params, const QString &uniqueId,
                                    const QByteArray &savedState); // since 1.1
-
-// Why the last openPage call on the calling thread returned nullptr.
-enum class OpenPageError { // since 1.2
-    None,               // it opened a page (also when its saved state was not usable)
-    UnknownRoute,       // no route has that exact name
-    ContainerStillOpen, // the container id is still open
-    WrongThread,        // called off the module's thread; nothing happened
-    ViewFailed          // the page's view could not be made (a damaged install)
-};
-
-// The reason for the last openPage call made on this thread: None after a success.
-[[nodiscard]] PLIVET_EXPORT OpenPageError lastOpenPageError(); // since 1.2
 
 // The host has taken the container off screen: the page is disposed and the item taken out of
 // the host's scene at once, and the item is freed on a later turn of whichever event loop runs

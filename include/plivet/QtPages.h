@@ -1,6 +1,7 @@
 #pragma once
 
 #include <plivet/Export.h>
+#include <plivet/OpenPageError.h>
 
 #include <QByteArray>
 #include <QString>
