@@ -8,4 +8,7 @@ plivet_add_fuzzer(fuzz_message_rows SOURCES
     ${PROJECT_SOURCE_DIR}/src/message/model/EntryFields.cpp
     ${PROJECT_SOURCE_DIR}/src/common/json/Json.cpp
     ${PROJECT_SOURCE_DIR}/src/common/async/Errors.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/i18n/Language.cpp
+    ${PROJECT_SOURCE_DIR}/src/common/i18n/MonthDay.cpp
+    ${PROJECT_SOURCE_DIR}/src/app/HostEnvironmentState.cpp
     LIBS Qt6::Gui)
