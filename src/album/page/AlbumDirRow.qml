@@ -24,6 +24,7 @@ Item {
     Rectangle {
         id: coverBox
         objectName: "dirCover"
+        anchors.left: parent.left // mirrored with the row in right-to-left locales, like the name and chevron
         width: 50
         height: 50
         color: Theme.coverColor
