@@ -25,7 +25,7 @@ namespace {
 // The launcher window: the host's own home screen, shown when no route is given.
 QQuickWindow *showLauncher(DesktopHost *host, const QString &apiBase, QSize size)
 {
-    auto *backend = new LauncherBackend(host, apiBase, host);
+    auto *backend = new LauncherBackend(host, apiBase, plivet::locale(), host);
     QQmlComponent component(plivet::ContainerBridge::instance().engine(), QUrl(u"qrc:/host/launcher/Launcher.qml"_qs));
     auto *item = qobject_cast<QQuickItem *>(
         component.createWithInitialProperties({{u"backend"_qs, QVariant::fromValue<QObject *>(backend)}}));
