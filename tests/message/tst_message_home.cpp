@@ -14,6 +14,7 @@
 #include "message/home/MessageItem.h"
 
 #include <plivet/ApiSettings.h>
+#include <plivet/HostEnvironment.h>
 
 #include <QAccessible>
 #include <QUrlQuery>
@@ -572,6 +573,30 @@ private Q_SLOTS:
         QCOMPARE(m_screen.rowTitles(), sampleRows(*m_server, 20));
         QCOMPARE(announced(), u"刷新完成，共 23 条"_qs);
         QCOMPARE(askedPages(front), (QList<int>{1, 2, 3, 1}));
+    }
+
+    // The actions are named in the language shown, also after a switch on the open page, and
+    // the new names start what they say.
+    void listActionsFollowTheLanguage()
+    {
+        QVERIFY(m_screen.open(*m_host, paramsFor(*m_server)) && m_screen.waitForReports(2));
+        QAccessibleInterface *list = listElement();
+        QVERIFY(list);
+        QCOMPARE(list->actionInterface()->actionNames(), (QStringList{u"刷新"_qs, u"加载更多"_qs}));
+
+        setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QStringList english = list->actionInterface()->actionNames();
+        setLocale(QLocale(QLocale::Chinese, QLocale::China));
+        QCOMPARE(english, (QStringList{u"Refresh"_qs, u"Load more"_qs}));
+
+        setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+        m_screen.reports.clear();
+        list->actionInterface()->doAction(u"Load more"_qs);
+        const Footer footer = m_screen.controller()->footerState();
+        QVERIFY(m_screen.waitForReports(2));
+        setLocale(QLocale(QLocale::Chinese, QLocale::China));
+        QCOMPARE(footer, Footer::Loading);
+        QCOMPARE(m_screen.reports.last().first, Report::LoadComplete);
     }
 
     // A failed refresh or load started by its action shows what the failed pull shows (the

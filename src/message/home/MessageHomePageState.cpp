@@ -25,6 +25,7 @@ MessageHomePageState::MessageHomePageState(Params params, QObject *parent)
 {
     connect(_pullController, &RefreshController::refreshRequested, this, [this] { runDetached(u"message_home refresh"_qs, _onRefresh()); });
     connect(_pullController, &RefreshController::loadRequested, this, [this] { runDetached(u"message_home load"_qs, _onLoading()); });
+    connect(&Language::instance(), &Language::changed, this, &MessageHomePageState::listActionsChanged);
 }
 
 void MessageHomePageState::initState()

@@ -50,7 +50,7 @@ class MessageHomePageState : public QObject
     Q_PROPERTY(plivet::MessageListModel *rows READ rows CONSTANT)
     Q_PROPERTY(int page READ page NOTIFY pageChanged)
     Q_PROPERTY(QString announcement READ announcement NOTIFY announcementChanged)
-    Q_PROPERTY(QStringList listActions READ listActions CONSTANT)
+    Q_PROPERTY(QStringList listActions READ listActions NOTIFY listActionsChanged)
 
 public:
     // What the state tells its pull-to-refresh control, in the order it tells it.
@@ -93,7 +93,8 @@ public:
 
     // The list's actions for screen readers, which cannot pull: "刷新" and "加载更多" start the
     // same cycles as a pull-down and a pull-up; while one runs, or after the last page, the
-    // announcement says why nothing started. Unknown names do nothing.
+    // announcement says why nothing started. Unknown names do nothing. The names follow the
+    // language (listActionsChanged).
     [[nodiscard]] static QStringList listActions();
     Q_INVOKABLE void runListAction(const QString &name);
     // What a screen reader says about the last refresh or load that changed the screen: the
@@ -104,6 +105,7 @@ Q_SIGNALS:
     void pageChanged();
     void pullReported(plivet::message::MessageHomePageState::PullReport report);
     void announcementChanged();
+    void listActionsChanged();
 
 private:
     QCoro::Task<> _onRefresh();
