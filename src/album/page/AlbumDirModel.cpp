@@ -1,6 +1,7 @@
 #include "album/page/AlbumDirModel.h"
 
 #include "album/page/AlbumModel.h"
+#include "common/i18n/Language.h"
 
 #include <QUrl>
 
@@ -16,6 +17,11 @@ AlbumDirModel::AlbumDirModel(AlbumModel *album, QObject *parent) : QAbstractList
     }
     album->dirLive().stream().listen([this](std::optional<QList<DirBean>> dirs) { apply(std::move(dirs)); }, {}, {},
                                      this);
+    // The counts are written in the language's locale.
+    connect(&Language::instance(), &Language::changed, this, [this] {
+        if (!m_dirs.isEmpty())
+            Q_EMIT dataChanged(index(0), index(int(m_dirs.size()) - 1), {LabelRole});
+    });
 }
 
 namespace {
@@ -66,7 +72,7 @@ void AlbumDirModel::apply(std::optional<QList<DirBean>> dirs)
 
 QString AlbumDirModel::label(const DirBean &dir)
 {
-    return u"%1 (%2)"_qs.arg(dir.dirName).arg(dir.picCount);
+    return u"%1 (%2)"_qs.arg(dir.dirName, Language::number(dir.picCount));
 }
 
 int AlbumDirModel::rowCount(const QModelIndex &parent) const

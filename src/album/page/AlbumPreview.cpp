@@ -1,6 +1,7 @@
 #include "album/page/AlbumPreview.h"
 
 #include "album/page/AlbumGridModel.h"
+#include "common/i18n/Language.h"
 
 namespace plivet {
 
@@ -12,6 +13,11 @@ AlbumPreview::AlbumPreview(AlbumGridModel *grid, QObject *parent)
     connect(grid, &QAbstractItemModel::modelReset, this, &AlbumPreview::close);
     // A later page of the scan: the shown picture stays, "N/M" counts the new pictures.
     connect(grid, &AlbumGridModel::picturesGrown, this, [this] {
+        if (isOpen())
+            Q_EMIT indexChanged();
+    });
+    // "N/M" is written in the language's locale.
+    connect(&Language::instance(), &Language::changed, this, [this] {
         if (isOpen())
             Q_EMIT indexChanged();
     });
@@ -29,7 +35,7 @@ int AlbumPreview::count() const
 
 QString AlbumPreview::position() const
 {
-    return isOpen() ? u"%1/%2"_qs.arg(m_index + 1).arg(count()) : QString();
+    return isOpen() ? u"%1/%2"_qs.arg(Language::number(m_index + 1), Language::number(count())) : QString();
 }
 
 int AlbumPreview::gridRow() const

@@ -57,7 +57,12 @@ QString Language::counted(const char *context, const char *sourceText, qint64 co
     const qint64 most = std::numeric_limits<int>::max();
     const int pluralBy = int(std::clamp<qint64>(count, 0, most));
     return QCoreApplication::translate(context, sourceText, nullptr, pluralBy)
-        .arg(instance().formatLocale().toString(count));
+        .arg(number(count));
+}
+
+QString Language::number(qint64 count)
+{
+    return instance().formatLocale().toString(count);
 }
 
 QLocale Language::formatLocale() const

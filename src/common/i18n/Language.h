@@ -37,6 +37,8 @@ public:
     // The locale dates and numbers are written in: the host's, while its translation shows;
     // Chinese (China) with the source texts, so a screen never mixes two languages.
     [[nodiscard]] QLocale formatLocale() const;
+    // A count as the screens write it: in formatLocale(), with its digits and grouping.
+    [[nodiscard]] static QString number(qint64 count);
 
     // A translated text about `count` things: `sourceText` holds "%1" for the count, which
     // is written in formatLocale(); the translation picks its plural form by the count.

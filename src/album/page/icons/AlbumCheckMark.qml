@@ -51,7 +51,7 @@ Item {
         objectName: "checkNumber"
         anchors.centerIn: parent
         visible: mark.numbered
-        text: mark.number
+        text: mark.number.toLocaleString(Theme.numberLocale, "f", 0)
         font.pixelSize: mark.numberSize
         font.bold: true
         color: "white"
