@@ -43,6 +43,13 @@ void HostEnvironmentState::setKeyboardInset(qreal height)
     Q_EMIT changed();
 }
 
+QLocale HostEnvironmentState::locale() const
+{
+    if (!m_locale)
+        m_locale = QLocale();
+    return *m_locale;
+}
+
 void HostEnvironmentState::setLocale(const QLocale &locale)
 {
     if (locale == m_locale)

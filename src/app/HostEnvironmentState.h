@@ -2,7 +2,10 @@
 
 #include <plivet/HostEnvironment.h>
 
+#include <QLocale>
 #include <QObject>
+
+#include <optional>
 
 namespace plivet {
 
@@ -17,7 +20,10 @@ public:
     [[nodiscard]] qreal textScale() const { return m_textScale; }
     [[nodiscard]] SafeAreaInsets insets() const { return m_insets; }
     [[nodiscard]] qreal keyboardInset() const { return m_keyboardInset; }
-    [[nodiscard]] QLocale locale() const { return m_locale; }
+    // The host's locale; until the host sets one, the process's default as it is when first
+    // asked (the first page), so a host may still call QLocale::setDefault after the other
+    // settings.
+    [[nodiscard]] QLocale locale() const;
 
     void setScheme(ColorScheme scheme);
     void setTextScale(qreal scale);
@@ -35,7 +41,7 @@ private:
     qreal m_textScale = 1.0;
     SafeAreaInsets m_insets;
     qreal m_keyboardInset = 0;
-    QLocale m_locale;
+    mutable std::optional<QLocale> m_locale;
 };
 
 } // namespace plivet
