@@ -9,7 +9,7 @@ Item {
     PlainText {
         objectName: "errorMessage"
         anchors.centerIn: parent
-        anchors.horizontalCenterOffset: (Theme.insetLeft - Theme.insetRight) / 2
+        anchors.horizontalCenterOffset: (Theme.insetLeading - Theme.insetTrailing) / 2
         anchors.verticalCenterOffset: (Theme.insetTop - Theme.insetBottom) / 2
         width: Math.min(implicitWidth, parent.width - 32 - Theme.insetLeft - Theme.insetRight)
         horizontalAlignment: Text.AlignHCenter

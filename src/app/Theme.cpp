@@ -1,6 +1,7 @@
 #include "app/Theme.h"
 
 #include "app/HostEnvironmentState.h"
+#include "common/i18n/Language.h"
 
 #include <cmath>
 
@@ -70,6 +71,16 @@ qreal Theme::insetRight() const
     return HostEnvironmentState::instance().insets().right;
 }
 
+qreal Theme::insetLeading() const
+{
+    return rightToLeft() ? insetRight() : insetLeft();
+}
+
+qreal Theme::insetTrailing() const
+{
+    return rightToLeft() ? insetLeft() : insetRight();
+}
+
 qreal Theme::keyboardInset() const
 {
     return HostEnvironmentState::instance().keyboardInset();
@@ -78,6 +89,11 @@ qreal Theme::keyboardInset() const
 QString Theme::localeName() const
 {
     return HostEnvironmentState::instance().locale().name();
+}
+
+QLocale Theme::numberLocale() const
+{
+    return Language::instance().formatLocale();
 }
 
 bool Theme::rightToLeft() const

@@ -3,6 +3,7 @@
 #include "app/ThemePalette.h"
 
 #include <QColor>
+#include <QLocale>
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,8 +34,16 @@ class Theme : public QObject
     Q_PROPERTY(qreal insetBottom READ insetBottom NOTIFY changed)
     Q_PROPERTY(qreal insetLeft READ insetLeft NOTIFY changed)
     Q_PROPERTY(qreal insetRight READ insetRight NOTIFY changed)
+    // The insets of the edges where a layout's start and end lie: a mirrored layout puts its
+    // `left` anchors on the right edge, so they take the right inset. The insets themselves
+    // belong to the device's physical edges and never mirror.
+    Q_PROPERTY(qreal insetLeading READ insetLeading NOTIFY changed)
+    Q_PROPERTY(qreal insetTrailing READ insetTrailing NOTIFY changed)
     Q_PROPERTY(qreal keyboardInset READ keyboardInset NOTIFY changed)
     Q_PROPERTY(QString localeName READ localeName NOTIFY changed)
+    // The locale counts are written in, the translation's (a count: `n.toLocaleString(
+    // Theme.numberLocale, "f", 0)`), so a screen never mixes the digits of two languages.
+    Q_PROPERTY(QLocale numberLocale READ numberLocale NOTIFY changed)
     // The locale writes right to left: screens mirror their layouts (LayoutMirroring).
     Q_PROPERTY(bool rightToLeft READ rightToLeft NOTIFY changed)
 
@@ -89,9 +98,12 @@ public:
     [[nodiscard]] qreal insetBottom() const;
     [[nodiscard]] qreal insetLeft() const;
     [[nodiscard]] qreal insetRight() const;
+    [[nodiscard]] qreal insetLeading() const;
+    [[nodiscard]] qreal insetTrailing() const;
     [[nodiscard]] qreal keyboardInset() const;
     [[nodiscard]] QString localeName() const;
     [[nodiscard]] bool rightToLeft() const;
+    [[nodiscard]] QLocale numberLocale() const;
 
     [[nodiscard]] QColor surfaceColor() const { return m_palette->surface; }
     [[nodiscard]] QColor plainTextColor() const { return m_palette->plainText; }

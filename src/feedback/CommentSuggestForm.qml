@@ -56,8 +56,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.bottomMargin: form.keyboardInset
-        anchors.leftMargin: Theme.insetLeft
-        anchors.rightMargin: Theme.insetRight
+        anchors.leftMargin: Theme.insetLeading
+        anchors.rightMargin: Theme.insetTrailing
         contentWidth: width
         contentHeight: column.height
         boundsBehavior: Flickable.StopAtBounds
@@ -150,6 +150,8 @@ Item {
                         width: suggestionScroll.width
                         height: Math.max(implicitHeight, suggestionScroll.height)
                         padding: 10
+                        // Set, so that it mirrors with the form: typing starts at the right there.
+                        horizontalAlignment: TextEdit.AlignLeft
                         wrapMode: TextEdit.Wrap
                         selectByMouse: true
                         color: form.inkColor
@@ -169,6 +171,7 @@ Item {
                             text: suggestionInput.placeholderText
                             font: suggestionInput.font
                             color: suggestionInput.placeholderTextColor
+                            horizontalAlignment: Text.AlignLeft
                             elide: Text.ElideRight
                             visible: !suggestionInput.length && !suggestionInput.preeditText
                             Accessible.ignored: true // the input says it
@@ -199,6 +202,7 @@ Item {
                     topPadding: 0
                     bottomPadding: 0
                     verticalAlignment: TextInput.AlignVCenter
+                    horizontalAlignment: TextInput.AlignLeft
                     selectByMouse: true
                     clip: true
                     color: form.inkColor
@@ -215,6 +219,7 @@ Item {
                         text: contactInput.placeholderText
                         font: contactInput.font
                         color: contactInput.placeholderTextColor
+                        horizontalAlignment: Text.AlignLeft
                         elide: Text.ElideRight
                         visible: !contactInput.length && !contactInput.preeditText
                         Accessible.ignored: true // the input says it

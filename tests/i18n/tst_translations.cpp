@@ -79,6 +79,7 @@ private Q_SLOTS:
     {
         m_host.reset();
         setLocale(kChina);
+        setSafeAreaInsets({});
     }
 
     void screens_data()
@@ -253,6 +254,54 @@ private Q_SLOTS:
         const QLocale numbers = Language::instance().formatLocale();
         QCOMPARE(MessageRow::unreadText(count, numbers), unread);
         QCOMPARE(MessageRow::badgeText(count, numbers), badge);
+    }
+
+    // Insets belong to the device's edges: a mirrored screen keeps its body clear of the left
+    // inset on the left, and its back control (now on the right) does not move for it.
+    void sideInsetsStayOnTheirEdges_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QByteArray>("params");
+        QTest::addColumn<QString>("body");
+        QTest::newRow("prestige") << u"prestige"_qs << QByteArray(R"({"cookie":"k","userId":7})") << u"body"_qs;
+        QTest::newRow("album") << u"album"_qs << QByteArray(R"({"needCamera":true,"maxCount":2})") << u"albumBody"_qs;
+        QTest::newRow("message_home") << u"message_home"_qs
+                                      << (u"{\"Cookie\":\"c\",\"host\":\""_qs + kNowhere + u"\"}"_qs).toUtf8()
+                                      << u"messageListArea"_qs;
+        QTest::newRow("comment_suggest") << u"comment_suggest"_qs << QByteArray(R"({"Cookie":"c"})")
+                                         << u"feedbackBody"_qs;
+        QTest::newRow("error page") << u"prestige"_qs << QByteArray("none") << u"errorMessage"_qs;
+    }
+    void sideInsetsStayOnTheirEdges()
+    {
+        QFETCH(QString, route);
+        QFETCH(QByteArray, params);
+        QFETCH(QString, body);
+
+        setLocale(kHebrew);
+        PageContainer *page = m_host->open(route, paramsFrom(params));
+        QVERIFY(page);
+        QQuickItem *bodyItem = page->pageItem()->findChild<QQuickItem *>(body);
+        QVERIFY(bodyItem);
+        const QQuickItem *back = itemNamed(page->pageItem(), u"backButton"_qs);
+        const qreal backX = back ? sceneX(back) : 0;
+        const qreal width = m_host->window.width();
+        const auto sceneRect = [](const QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        const qreal centre = sceneRect(bodyItem).center().x();
+
+        setSafeAreaInsets({.left = 30});
+        const QRectF inset = sceneRect(bodyItem);
+        if (body == u"errorMessage"_qs) {
+            QCOMPARE(inset.center().x(), centre + 15); // centred between the insets
+        } else {
+            QCOMPARE(inset.left(), 30.0);
+            QCOMPARE(inset.right(), width);
+        }
+        if (back)
+            QCOMPARE(sceneX(back), backX);
+        QVERIFY(m_host->release(page));
     }
 
     // Right to left the title bar and the grid run the other way; back to Chinese they turn

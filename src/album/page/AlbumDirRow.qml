@@ -45,6 +45,7 @@ Item {
         objectName: "dirName"
         anchors { left: coverBox.right; leftMargin: 5; right: chevron.left; rightMargin: 8; verticalCenter: coverBox.verticalCenter }
         text: row.label
+        horizontalAlignment: Text.AlignLeft // mirrored with the row: against the cover there too
         Accessible.ignored: true // the row says it
         font.pixelSize: Math.round(16 * Theme.textScale)
         color: Theme.headingColor

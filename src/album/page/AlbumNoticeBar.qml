@@ -19,6 +19,7 @@ Rectangle {
         anchors { left: parent.left; leftMargin: 16; right: control.left; rightMargin: 8
                   verticalCenter: parent.verticalCenter }
         text: bar.note
+        horizontalAlignment: Text.AlignLeft // mirrored with the bar: against the right edge there
         wrapMode: Text.Wrap
         font.pixelSize: Math.round(14 * Theme.textScale)
         color: Theme.headingColor

@@ -67,7 +67,7 @@ Rectangle {
         id: body
         objectName: "albumBody"
         anchors { left: parent.left; right: parent.right; top: topBar.bottom; bottom: parent.bottom
-                  leftMargin: Theme.insetLeft; rightMargin: Theme.insetRight; bottomMargin: Theme.insetBottom }
+                  leftMargin: Theme.insetLeading; rightMargin: Theme.insetTrailing; bottomMargin: Theme.insetBottom }
         clip: true
         // Hidden, not gone, under the preview: the grid keeps its scroll position.
         visible: !root.albumState.preview.open

@@ -59,7 +59,8 @@ Item {
                     width: pager.width
                     height: pager.height
                     Accessible.role: Accessible.Graphic
-                    Accessible.name: qsTr("第 %1 张照片，共 %2 张").arg(index + 1).arg(view.preview.count)
+                    Accessible.name: qsTr("第 %1 张照片，共 %2 张").arg((index + 1).toLocaleString(Theme.numberLocale, "f", 0))
+                                                             .arg(view.preview.count.toLocaleString(Theme.numberLocale, "f", 0))
 
                     Image {
                         objectName: "previewPicture"
@@ -112,7 +113,7 @@ Item {
                     Accessible.checkable: true
                     Accessible.checked: view.preview.selected
                     Accessible.description: view.albumState.grid.numberedChoice && view.preview.choice > 0
-                                            ? qsTr("第 %1 个选择").arg(view.preview.choice) : ""
+                                            ? qsTr("第 %1 个选择").arg(view.preview.choice.toLocaleString(Theme.numberLocale, "f", 0)) : ""
                     Accessible.onToggleAction: view.albumState.tapPreviewed()
                     look: AlbumCheckMark {
                         objectName: "previewCheckMark"
@@ -134,7 +135,7 @@ Item {
                 TitleBarButton {
                     id: nextButton
                     objectName: "previewNext"
-                    anchors { right: parent.right; rightMargin: 4 + Theme.insetRight; verticalCenter: parent.verticalCenter
+                    anchors { right: parent.right; rightMargin: 4 + Theme.insetTrailing; verticalCenter: parent.verticalCenter
                               verticalCenterOffset: -Theme.insetBottom / 2 }
                     name: qsTr("下一步")
                     minSize: 0

@@ -41,7 +41,7 @@ Rectangle {
         objectName: "backButton"
         visible: look !== null
         anchors.left: parent.left
-        anchors.leftMargin: bar.edgeMargin + Theme.insetLeft
+        anchors.leftMargin: bar.edgeMargin + Theme.insetLeading
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: bar.topInset / 2
         name: qsTr("返回")
@@ -101,7 +101,7 @@ Rectangle {
     Row {
         id: trailingRow
         anchors.right: parent.right
-        anchors.rightMargin: bar.edgeMargin + Theme.insetRight
+        anchors.rightMargin: bar.edgeMargin + Theme.insetTrailing
         anchors.verticalCenter: parent.verticalCenter
         anchors.verticalCenterOffset: bar.topInset / 2
     }

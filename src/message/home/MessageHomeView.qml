@@ -27,8 +27,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: Theme.insetLeft
-        anchors.rightMargin: Theme.insetRight
+        anchors.leftMargin: Theme.insetLeading
+        anchors.rightMargin: Theme.insetTrailing
         anchors.bottomMargin: Theme.insetBottom
         Accessible.role: Accessible.List
         Accessible.name: qsTr("消息列表")

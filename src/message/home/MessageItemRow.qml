@@ -21,7 +21,9 @@ Rectangle {
 
     MessageAvatar {
         id: avatarItem
-        x: 16
+        // Anchored, not placed: a mirrored row puts it on the right.
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         y: 14
         source: row.avatar
         initial: row.initial
@@ -38,6 +40,7 @@ Rectangle {
         anchors.rightMargin: 8
         y: 15
         text: row.sender
+        horizontalAlignment: Text.AlignLeft // the row's start, right where it mirrors
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Theme.inkColor
@@ -65,6 +68,7 @@ Rectangle {
         anchors.top: senderText.bottom
         anchors.topMargin: 5
         text: row.content
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Theme.bodyTextColor

@@ -14,7 +14,9 @@ Rectangle {
 
     MessageBellIcon {
         id: icon
-        x: 16
+        // Anchored, not placed: a mirrored row puts it on the right.
+        anchors.left: parent.left
+        anchors.leftMargin: 16
         y: 14
     }
 
@@ -27,6 +29,7 @@ Rectangle {
         anchors.rightMargin: 8
         y: 15
         text: row.title
+        horizontalAlignment: Text.AlignLeft // the row's start, right where it mirrors
         elide: Text.ElideRight
         maximumLineCount: 1
         color: Theme.inkColor
@@ -54,6 +57,7 @@ Rectangle {
         anchors.topMargin: 5
         text: row.content
         wrapMode: Text.Wrap
+        horizontalAlignment: Text.AlignLeft
         elide: Text.ElideRight
         maximumLineCount: 2
         lineHeight: 1.15

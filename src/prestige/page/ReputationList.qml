@@ -40,6 +40,7 @@ ListView {
                     x: 15
                     y: 15
                     width: parent.width - 30
+                    horizontalAlignment: Text.AlignLeft // mirrored with the page: right-aligned there
                     // qmllint disable unqualified
                     size: rowLoader.modelData.size
                     color: Theme.dark ? Theme.schemed(rowLoader.modelData.color) : rowLoader.modelData.color
@@ -58,6 +59,7 @@ ListView {
                     objectName: "answer"
                     x: 15
                     width: parent.width - 30
+                    horizontalAlignment: Text.AlignLeft
                     wrapMode: Text.Wrap
                     lineHeight: 1.2
                     // qmllint disable unqualified

@@ -44,8 +44,8 @@ Rectangle {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.leftMargin: Theme.insetLeft
-        anchors.rightMargin: Theme.insetRight
+        anchors.leftMargin: Theme.insetLeading
+        anchors.rightMargin: Theme.insetTrailing
         anchors.bottomMargin: Theme.insetBottom
 
         // Read straight from the binding: both change on the same signal.
