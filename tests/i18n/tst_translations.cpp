@@ -6,6 +6,7 @@
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowHost.h"
 
+#include "album/page/AlbumDirModel.h"
 #include "bridge/PageContainer.h"
 #include "common/i18n/Language.h"
 #include "common/i18n/MonthDay.h"
@@ -231,18 +232,21 @@ private Q_SLOTS:
         QCOMPARE(monthDay(locale, QDate(2024, 1, 3)), text);
     }
 
-    // Counts in the words of the language, its plural forms included, and its digits.
+    // Counts in the words of the language, its plural forms included, and its digits: the
+    // message list's and an album folder's alike.
     void counts_data()
     {
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<qint64>("count");
         QTest::addColumn<QString>("unread");
         QTest::addColumn<QString>("badge");
-        QTest::newRow("zh_CN 1") << kChina << qint64(1) << u"1条未读"_qs << u"1"_qs;
-        QTest::newRow("zh_CN 120") << kChina << qint64(120) << u"120条未读"_qs << u"99+"_qs;
-        QTest::newRow("en_US 1") << kEnglish << qint64(1) << u"1 unread message"_qs << u"1"_qs;
-        QTest::newRow("en_US 1200") << kEnglish << qint64(1200) << u"1,200 unread messages"_qs << u"99+"_qs;
-        QTest::newRow("zh_TW 3") << kTaiwan << qint64(3) << u"3則未讀"_qs << u"3"_qs;
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("zh_CN 1") << kChina << qint64(1) << u"1条未读"_qs << u"1"_qs << u"Camera (1)"_qs;
+        QTest::newRow("zh_CN 120") << kChina << qint64(120) << u"120条未读"_qs << u"99+"_qs << u"Camera (120)"_qs;
+        QTest::newRow("en_US 1") << kEnglish << qint64(1) << u"1 unread message"_qs << u"1"_qs << u"Camera (1)"_qs;
+        QTest::newRow("en_US 1200") << kEnglish << qint64(1200) << u"1,200 unread messages"_qs << u"99+"_qs
+                                    << u"Camera (1,200)"_qs;
+        QTest::newRow("zh_TW 3") << kTaiwan << qint64(3) << u"3則未讀"_qs << u"3"_qs << u"Camera (3)"_qs;
     }
     void counts()
     {
@@ -254,6 +258,8 @@ private Q_SLOTS:
         const QLocale numbers = Language::instance().formatLocale();
         QCOMPARE(MessageRow::unreadText(count, numbers), unread);
         QCOMPARE(MessageRow::badgeText(count, numbers), badge);
+        QFETCH(QString, folder);
+        QCOMPARE(AlbumDirModel::label({.dirName = u"Camera"_qs, .picCount = count, .dirKey = u"Camera"_qs}), folder);
     }
 
     // Insets belong to the device's edges: a mirrored screen keeps its body clear of the left
