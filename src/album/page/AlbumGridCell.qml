@@ -31,6 +31,8 @@ AccessibleActionsItem {
     height: size
 
     Accessible.role: isPicture ? Accessible.CheckBox : isCamera ? Accessible.Button : Accessible.Graphic
+    // Theme.numberLocale is a Locale here; the linter does not know the type.
+    // qmllint disable type
     Accessible.name: cell.kind === AlbumGridModel.NativeCamera ? qsTr("本地相机")
                    : cell.kind === AlbumGridModel.AiCamera ? qsTr("AI相机")
                    : isPicture ? qsTr("第 %1 张照片，共 %2 张").arg(pictureNumber.toLocaleString(Theme.numberLocale, "f", 0))
@@ -38,6 +40,7 @@ AccessibleActionsItem {
                    : qsTr("照片读取中")
     Accessible.description: veiled ? qsTr("已选满，不能再选")
                           : numbered && choice > 0 ? qsTr("第 %1 个选择").arg(choice.toLocaleString(Theme.numberLocale, "f", 0)) : ""
+    // qmllint enable type
     Accessible.checkable: isPicture
     Accessible.checked: isPicture && selected
     Accessible.onPressAction: if (cell.kind !== AlbumGridModel.NoPath) cell.tapped()

@@ -59,8 +59,10 @@ Item {
                     width: pager.width
                     height: pager.height
                     Accessible.role: Accessible.Graphic
+                    // qmllint disable type
                     Accessible.name: qsTr("第 %1 张照片，共 %2 张").arg((index + 1).toLocaleString(Theme.numberLocale, "f", 0))
                                                              .arg(view.preview.count.toLocaleString(Theme.numberLocale, "f", 0))
+                    // qmllint enable type
 
                     Image {
                         objectName: "previewPicture"
@@ -112,8 +114,10 @@ Item {
                     Accessible.role: Accessible.CheckBox
                     Accessible.checkable: true
                     Accessible.checked: view.preview.selected
+                    // qmllint disable type
                     Accessible.description: view.albumState.grid.numberedChoice && view.preview.choice > 0
                                             ? qsTr("第 %1 个选择").arg(view.preview.choice.toLocaleString(Theme.numberLocale, "f", 0)) : ""
+                    // qmllint enable type
                     Accessible.onToggleAction: view.albumState.tapPreviewed()
                     look: AlbumCheckMark {
                         objectName: "previewCheckMark"

@@ -51,7 +51,9 @@ Item {
         objectName: "checkNumber"
         anchors.centerIn: parent
         visible: mark.numbered
+        // qmllint disable type
         text: mark.number.toLocaleString(Theme.numberLocale, "f", 0)
+        // qmllint enable type
         font.pixelSize: mark.numberSize
         font.bold: true
         color: "white"
