@@ -110,11 +110,6 @@ ScreenLook::ScreenLook(QQmlEngine *engine)
     }
 }
 
-QSet<QString> ScreenLook::exceptions()
-{
-    return kOwnColours;
-}
-
 bool ScreenLook::isText(const QQuickItem *item) const
 {
     const QMetaObject *meta = item->metaObject();
@@ -140,10 +135,8 @@ void ScreenLook::checkColour(const QQuickItem *item, const QString &what, QRgb c
     if (qAlpha(colour) == 0 || m_themeColours.contains(colour))
         return;
     const QString key = declaringFile(item) + u'|' + hex(colour);
-    if (kOwnColours.contains(key)) {
-        m_seen << key;
+    if (kOwnColours.contains(key))
         return;
-    }
     faults << u"%1: %2 %3 is not a colour of the theme"_qs.arg(where(item), what, hex(colour));
 }
 

@@ -44,10 +44,6 @@ public:
     // now; texts that went away in between are passed over.
     [[nodiscard]] static QStringList sizeFaults(const TextSizes &before, qreal scale);
 
-    // Every exception of the module's own that a check met, as "file|#aarrggbb".
-    [[nodiscard]] const QSet<QString> &exceptionsSeen() const { return m_seen; }
-    [[nodiscard]] static QSet<QString> exceptions();
-
 private:
     void visit(QQuickItem *item, QStringList &faults);
     void checkColour(const QQuickItem *item, const QString &what, QRgb colour, QStringList &faults);
@@ -59,7 +55,6 @@ private:
     const QMetaObject *m_textInput = nullptr;
     const QMetaObject *m_rectangle = nullptr;
     QSet<QRgb> m_themeColours;
-    QSet<QString> m_seen;
 };
 
 // The file (its name) that declares `item`, or "?" for an item made without QML.
