@@ -30,6 +30,11 @@ function(plivet_add_test name)
     qt_add_executable(${name} ${_T_SOURCES})
     target_link_libraries(${name} PRIVATE plivet_internal plivet_testsupport Qt6::Test ${_T_LIBS})
     target_precompile_headers(${name} REUSE_FROM plivet_testsupport)
+    # A test's classes live in its .cpp, which includes its own moc output: the target's
+    # collected moc file is empty, and loading the precompiled headers for it would cost a few
+    # seconds of compile per test.
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        TARGET_DIRECTORY ${name} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
     add_test(NAME ${name} COMMAND ${name})
     set_property(GLOBAL APPEND PROPERTY PLIVET_TESTS ${name})
     set_tests_properties(${name} PROPERTIES

@@ -242,6 +242,11 @@
         <extracomment>Between the parts of a message row that a screen reader reads, where it pauses.</extracomment>
         <translation>, </translation>
     </message>
+    <message>
+        <source>消息</source>
+        <extracomment>What a screen reader says for a message row with no sender, text, time or unread count.</extracomment>
+        <translation>Message</translation>
+    </message>
 </context>
 <context>
     <name>NetUtil</name>

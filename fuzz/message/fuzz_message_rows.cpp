@@ -43,6 +43,7 @@ Json entriesOf(const Json &json)
 
 void checkRow(const ListItem *item, const MessageRow &row)
 {
+    require(!row.accessibleName.isEmpty()); // a screen reader has something to say for every row
     if (const auto *message = dynamic_cast<const MessageItem *>(item)) {
         require(row.kind == MessageRow::Kind::Message);
         require(row.title == message->sender);

@@ -8,9 +8,6 @@
 namespace plivet {
 
 namespace {
-// How long a piece waits at most for a window's first frame: a window that never draws
-// (hidden behind another, or not a Qt Quick one) must not hold the work back for ever.
-constexpr int kPatienceMs = 500;
 constexpr int kLookAgainMs = 16;
 } // namespace
 

@@ -24,6 +24,10 @@ class IdleTurns : public QObject
 public:
     using Piece = std::function<void()>;
 
+    // How long a piece waits at most for a window's first frame: a window that never draws
+    // (hidden behind another, or not a Qt Quick one) must not hold the work back for ever.
+    static constexpr int kPatienceMs = 500;
+
     // Starts running `pieces` in order on later turns; the object deletes itself at the end.
     static IdleTurns *start(std::vector<Piece> pieces, QObject *parent = nullptr);
 

@@ -144,6 +144,7 @@ Item {
                     TextEdit {
                         id: suggestionInput
                         objectName: "suggestionInput"
+                        textFormat: TextEdit.PlainText // what is typed is shown as typed
                         property string placeholderText: qsTr("意见与建议")
                         property color placeholderTextColor: form.lineColor
                         // The whole visible box takes taps, however short the text.
@@ -257,7 +258,7 @@ Item {
                     color: form.splashColor
                     visible: submitTap.pressed
                 }
-                Text {
+                PlainText {
                     id: submitLabel
                     anchors.centerIn: parent
                     text: qsTr("提交")

@@ -29,10 +29,10 @@ struct PictureFiles
     QTemporaryDir dir;
     QStringList files;
 
-    explicit PictureFiles(int count)
+    explicit PictureFiles(int count, QSize size = {64, 48})
     {
         for (int i = 0; i < count; ++i) {
-            QImage image(64, 48, QImage::Format_RGB32);
+            QImage image(size, QImage::Format_RGB32);
             image.fill(QColor::fromHsv(i * 30 % 360, 160, 220));
             files << dir.filePath(u"p%1.jpg"_qs.arg(i, 2, 10, QChar(u'0')));
             image.save(files.last(), "JPEG");
@@ -46,6 +46,20 @@ struct PictureFiles
         return list;
     }
 };
+
+// Where the title's chevron points on screen: from its centre towards the tip of its drawing
+// (the right middle before it is turned).
+QPointF chevronPointing(const QQuickItem *chevron)
+{
+    const QPointF centre = chevron->mapToScene(QPointF(chevron->width() / 2, chevron->height() / 2));
+    return chevron->mapToScene(QPointF(chevron->width(), chevron->height() / 2)) - centre;
+}
+// Up while the folder list is closed, down while it is open; straight, within a few degrees.
+bool chevronPoints(const QQuickItem *chevron, bool down)
+{
+    const QPointF way = chevronPointing(chevron);
+    return (down ? way.y() > 0 : way.y() < 0) && std::abs(way.x()) < std::abs(way.y()) * 0.1;
+}
 
 } // namespace
 
@@ -95,7 +109,7 @@ private Q_SLOTS:
         QVERIFY(!shown(album.gridView()));
         QVERIFY(!shown(album.item("albumEmpty")));
         QCOMPARE(album.item("albumTitle")->property("text").toString(), u"全部相片"_qs); // no title pushed yet
-        QCOMPARE(album.item("albumTitleChevron")->rotation(), 4.7 * 180 / M_PI);
+        QVERIFY2(chevronPoints(album.item("albumTitleChevron"), false), "the closed list's chevron points up");
 
         native.release(u"scan_image_picker"_qs, scan);
         QVERIFY(waitUntil([&] { return shown(album.item("albumEmpty")); }));
@@ -118,7 +132,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, params);
         QFETCH(int, cells);
-        PictureFiles files(10);
+        PictureFiles files(10, {400, 300}); // larger than a cell
         ScriptedMediaHost native;
         native.answerValue(u"scan_image_picker"_qs, Map{{kAll, files.pictures()}});
         OpenAlbum album(m_host, params.constData());
@@ -138,9 +152,15 @@ private Q_SLOTS:
             QVERIFY(shown(named(album.cell(cameras + i), "pictureTile")));
             QCOMPARE(image->property("source").toUrl(), QUrl::fromLocalFile(files.files[i]));
             QVERIFY(image->property("asynchronous").toBool());
-            QCOMPARE(image->property("sourceSize").toSize().width(), int(std::ceil(album.cell(cameras + i)->width() - 4)));
+            // Decoded to cover the tile's pixels, sharp, and no larger than that needs.
+            QVERIFY(waitUntil([&] { return image->property("status").toInt() == 1; })); // Image.Ready
+            const QSizeF tile = QSizeF(image->width(), image->height()) * m_host.window.effectiveDevicePixelRatio();
+            const QSizeF decoded(image->implicitWidth(), image->implicitHeight());
+            QVERIFY2(decoded.width() >= std::floor(tile.width()) && decoded.height() >= std::floor(tile.height())
+                         && std::min(decoded.width() / tile.width(), decoded.height() / tile.height()) < 1.05,
+                     qPrintable(u"decoded %1 x %2 for a tile of %3 x %4 pixels"_qs.arg(decoded.width()).arg(decoded.height())
+                                    .arg(tile.width()).arg(tile.height())));
         }
-        QVERIFY(waitUntil([&] { return named(album.cell(cameras), "picture")->property("status").toInt() == 1; }));
     }
 
     void cameraTilesShowTheirTexts()
@@ -301,7 +321,9 @@ private Q_SLOTS:
 
         album.tap(album.item("albumTitle"));
         QVERIFY(waitUntil([&] { return shown(album.item("albumPopWindow")); }));
-        QVERIFY2(waitUntil([&] { return std::abs(album.item("albumTitleChevron")->rotation() - 1.6 * 180 / M_PI) < 1e-9; }), qPrintable(QString::number(album.item("albumTitleChevron")->rotation())));
+        QVERIFY2(waitUntil([&] { return chevronPoints(album.item("albumTitleChevron"), true); }),
+                 qPrintable(u"the open list's chevron points %1, %2"_qs.arg(chevronPointing(album.item("albumTitleChevron")).x())
+                                .arg(chevronPointing(album.item("albumTitleChevron")).y())));
         QQuickItem *panel = album.item("albumDirPanel");
         QCOMPARE(panel->height(), 280.0);
         QCOMPARE(panel->width(), album.item("albumBody")->width());
@@ -335,7 +357,7 @@ private Q_SLOTS:
         album.tap(rows[1]->findChild<QQuickItem *>(u"dirName"_qs));
         QVERIFY(waitUntil([&] { return !shown(album.item("albumPopWindow")); }));
         QVERIFY(waitUntil([&] { return album.item("albumTitle")->property("text").toString() == u"Camera"; }));
-        QCOMPARE(album.item("albumTitleChevron")->rotation(), 4.7 * 180 / M_PI);
+        QVERIFY(chevronPoints(album.item("albumTitleChevron"), false));
         QVERIFY(album.waitForCells(9));
         QCOMPARE(named(album.cell(2), "picture")->property("source").toUrl(), QUrl::fromLocalFile(files.files[2]));
     }

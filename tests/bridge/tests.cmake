@@ -2,7 +2,6 @@ plivet_add_test(tst_host_calls SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_host_calls.
 plivet_add_test(tst_idle_turns SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_idle_turns.cpp)
 plivet_add_test(tst_host_contract SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_host_contract.cpp)
 plivet_add_test(tst_lifecycle SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_lifecycle.cpp
-                ${PROJECT_SOURCE_DIR}/tests/album/AlbumTestKit.h ${PROJECT_SOURCE_DIR}/tests/album/AlbumTestKit.cpp
-                LIBS plivet_nettestsupport)
+                LIBS plivet_screenkits plivet_nettestsupport)
 # A host's pages opened, and the start page answered, with Qt types.
 plivet_add_test(tst_qt_pages SOURCES ${CMAKE_CURRENT_LIST_DIR}/tst_qt_pages.cpp)

@@ -1,6 +1,7 @@
 #include "bridge/IdleTurns.h"
 #include "tests/support/TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QQuickWindow>
 #include <QTest>
@@ -29,7 +30,8 @@ private Q_SLOTS:
         QVERIFY(!runner); // gone after the last piece
     }
 
-    // A window shown by the host draws its first frame before any piece runs.
+    // A window shown by the host draws its first frame before any piece runs, unless the frame
+    // takes longer than the runner's patience (a loaded machine): then the piece runs no sooner.
     void aShownWindowDrawsFirst()
     {
         QQuickWindow window;
@@ -37,11 +39,21 @@ private Q_SLOTS:
         bool drawn = false;
         connect(&window, &QQuickWindow::frameSwapped, this, [&] { drawn = true; });
         window.show();
+        QElapsedTimer sinceStart;
         QList<bool> drawnWhenRun;
-        const auto piece = [&] { drawnWhenRun << drawn; };
+        QList<qint64> waitedWhenRun;
+        const auto piece = [&] {
+            drawnWhenRun << drawn;
+            waitedWhenRun << sinceStart.elapsed();
+        };
+        sinceStart.start();
         IdleTurns::start({piece, piece});
         QVERIFY(test::waitUntil([&] { return drawnWhenRun.size() == 2; }));
-        QCOMPARE(drawnWhenRun, (QList<bool>{true, true}));
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY2(drawnWhenRun[i] || waitedWhenRun[i] >= IdleTurns::kPatienceMs,
+                     qPrintable(u"piece %1 ran after %2 ms, before the first frame"_qs.arg(i).arg(waitedWhenRun[i])));
+        }
+        QVERIFY(test::waitUntil([&] { return drawn; })); // the frame that was waited for does come
     }
 };
 

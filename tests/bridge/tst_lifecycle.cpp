@@ -513,7 +513,11 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] {
             return qAbs(newList->property("contentY").toReal() - newList->property("originY").toReal() - 400) < 1;
         }));
-        QTest::qWait(500); // a first frame has come and gone
+        // A frame of the restored page has come and gone, and the turns after it.
+        QSignalSpy frames(&m_host->window, &QQuickWindow::frameSwapped);
+        m_host->window.update();
+        QVERIFY(frames.wait(5000));
+        processEvents();
         QCOMPARE(server->apiRequestCount(), requestsBefore); // not even started: a slow fetch shows here
         QCOMPARE(linesStarting(console, u"message_home: refreshed"_qs), 0);
         QVERIFY(m_host->release(again));

@@ -152,6 +152,8 @@ private Q_SLOTS:
         QTest::newRow("many unread, no picture")
             << entry({{"type", "message"}, {"sender", "emma"}, {"content", "hi"}, {"unread", 100}}) << u"message"_qs
             << u"99+"_qs << QString() << u"E"_qs << u"emma，hi，100条未读"_qs;
+        QTest::newRow("nothing but its kind: a name all the same")
+            << entry({{"type", "message"}}) << u"message"_qs << QString() << QString() << QString() << u"消息"_qs;
         QTest::newRow("none unread") << entry({{"type", "message"}, {"sender", "\U0001F600 Joy"}, {"unread", 0}})
                                      << u"message"_qs << QString() << QString() << u"\U0001F600"_qs << u"\U0001F600 Joy"_qs;
         QTest::newRow("relative picture") << entry({{"type", "message"}, {"sender", "a"}, {"avatar", "images/nav_back.png"}})

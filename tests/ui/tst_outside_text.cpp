@@ -1,17 +1,24 @@
 // Text from outside the module, laced with markup, on every screen and in toasts: it must show
 // as it stands (angle brackets and all) and fetch nothing. The server records every request;
 // only the API calls and the pictures that avatar and badge fields name may reach it.
+// Each screen, in the light and the dark look, is then read item by item (ScreenLook): every
+// text item is plain text, every colour is the theme's, every text size follows the text scale.
 #include "tests/support/ScriptedServer.h"
 #include "tests/support/TestSupport.h"
 #include "tests/support/WindowHost.h"
 #include "tests/album/AlbumTestKit.h"
+#include "tests/ui/ScreenLook.h"
+#include "album/page/AlbumPage.h"
+#include "album/page/AlbumState.h"
 #include "devserver/PngBytes.h"
 #include "bridge/PageContainer.h"
 #include "common/net/NetUtil.h"
 #include <plivet/ApiSettings.h>
+#include <plivet/HostEnvironment.h>
 #include <plivet/Platform.h>
 
 #include <QImage>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -64,6 +71,18 @@ QList<QQuickItem *> textsShowing(const QList<QQuickItem *> &roots, const QString
     return found;
 }
 
+// What `look` finds wrong with the screen under `roots`, and whether its texts follow a larger
+// text scale; the scale is back to 1 afterwards.
+QStringList lookFaults(ScreenLook &look, const QList<QQuickItem *> &roots)
+{
+    QStringList faults = look.faults(roots);
+    const ScreenLook::TextSizes sizes = look.textSizes(roots);
+    setTextScale(1.5);
+    faults << ScreenLook::sizeFaults(sizes, 1.5);
+    setTextScale(1.0);
+    return faults;
+}
+
 // Releases the page however the case ends, before the scripted native half goes away.
 struct OpenedPage
 {
@@ -101,21 +120,35 @@ private Q_SLOTS:
         Platform::setAndroid(false);
         m_host = std::make_unique<WindowHost>();
     }
-    void cleanupTestCase() { m_host.reset(); }
+    void cleanupTestCase()
+    {
+        m_host.reset();
+        setColorScheme(ColorScheme::Light);
+    }
 
     void drawnAsItStands_data()
     {
         QTest::addColumn<QString>("screen");
-        QTest::newRow("prestige: introduction, category and tags") << u"prestige list"_qs;
-        QTest::newRow("prestige: the server's message") << u"prestige message"_qs;
-        QTest::newRow("album: a folder's name") << u"album"_qs;
-        QTest::newRow("message_home: senders, contents, notices") << u"message rows"_qs;
-        QTest::newRow("message_home: a refusal in a toast") << u"message toast"_qs;
-        QTest::newRow("comment_suggest: the server's answer in a toast") << u"feedback toast"_qs;
+        QTest::addColumn<bool>("dark");
+        const std::pair<const char *, QString> screens[] = {
+            {"prestige: introduction, category and tags", u"prestige list"_qs},
+            {"prestige: the server's message", u"prestige message"_qs},
+            {"prestige without parameters: the error page", u"error page"_qs},
+            {"album: a folder's name, the folder list, the preview", u"album"_qs},
+            {"message_home: senders, contents, notices", u"message rows"_qs},
+            {"message_home: a refusal in a toast", u"message toast"_qs},
+            {"comment_suggest: the server's answer in a toast", u"feedback toast"_qs},
+        };
+        for (const bool dark : {false, true}) {
+            for (const auto &[name, screen] : screens)
+                QTest::addRow("%s, %s", name, dark ? "dark" : "light") << screen << dark;
+        }
     }
     void drawnAsItStands()
     {
         QFETCH(QString, screen);
+        QFETCH(bool, dark);
+        setColorScheme(dark ? ColorScheme::Dark : ColorScheme::Light);
         // A picture address of this case alone, so no cache answers in the server's place.
         const QString picturePath = u"/pictures/p%1.png"_qs.arg(++m_case);
         const QString pictureUrl = m_server.address() + picturePath;
@@ -127,7 +160,10 @@ private Q_SLOTS:
         std::unique_ptr<ScriptedMediaHost> native;
         QTemporaryDir pictures;
 
-        if (screen.startsWith(u"prestige")) {
+        if (screen == u"error page") {
+            route = u"prestige"_qs;
+            params = "none";
+        } else if (screen.startsWith(u"prestige")) {
             route = u"prestige"_qs;
             params = R"({"cookie":"k","userId":7})";
             if (screen == u"prestige list") {
@@ -144,6 +180,7 @@ private Q_SLOTS:
             }
         } else if (screen == u"album") {
             route = u"album"_qs;
+            params = R"({"needCamera":true})"; // the camera tiles too
             QImage image(64, 48, QImage::Format_RGB32);
             image.fill(Qt::darkYellow);
             const QString file = pictures.filePath(u"p.jpg"_qs);
@@ -183,17 +220,26 @@ private Q_SLOTS:
         QVERIFY(container);
         const QList<QQuickItem *> roots{container->pageItem(), container->overlay()};
         const auto shown = [&](const QString &literal) { return !textsShowing(roots, literal).isEmpty(); };
+        ScreenLook look(qmlEngine(container->pageItem()));
+        const auto looksRight = [&](const char *state) {
+            const QStringList faults = lookFaults(look, roots);
+            for (const QString &fault : faults)
+                qWarning().noquote() << state << fault;
+            return faults.isEmpty();
+        };
 
         if (route == u"album") { // the folder's name shows in the pop-up
             QVERIFY(waitUntil([&] { QQuickItem *grid = itemNamed(roots[0], u"albumGrid"_qs); return grid && grid->isVisible(); }));
             m_host->tap(itemNamed(roots[0], u"albumTitle"_qs));
             QVERIFY(waitUntil([&] { return shown(literals[0]); }));
+            QVERIFY(looksRight("the folder list:"));
             // Choosing the folder puts its name into the title.
             for (QQuickItem *row : itemsNamed(roots[0], u"albumDirRow"_qs)) {
                 if (row->property("label").toString().startsWith(literals[0]))
                     m_host->tap(row);
             }
             QVERIFY(waitUntil([&] { return itemNamed(roots[0], u"albumTitle"_qs)->property("text").toString() == literals[0]; }));
+            QVERIFY(waitUntil([&] { return itemNamed(roots[0], u"albumGrid"_qs) && !itemNamed(roots[0], u"albumDirRow"_qs); }));
         } else if (route == u"comment_suggest") { // the answer comes after a submission
             m_host->tap(itemNamed(roots[0], u"submitButton"_qs));
         }
@@ -216,6 +262,19 @@ private Q_SLOTS:
                 QVERIFY2(text->property("textFormat").toInt() == kPlainText,
                          qPrintable(u"read as markup by %1: %2"_qs.arg(text->objectName(), literal)));
             }
+        }
+        if (screen == u"error page")
+            QVERIFY(waitUntil([&] { return itemNamed(roots[0], u"errorMessage"_qs) != nullptr; }));
+        QVERIFY(looksRight("the screen:"));
+        if (route == u"album") { // the preview of the first picture
+            auto *album = qobject_cast<AlbumPage *>(container->page());
+            QVERIFY(album);
+            album->state()->previewCell(2); // after the two camera tiles
+            QVERIFY(waitUntil([&] {
+                QQuickItem *picture = itemNamed(roots[0], u"previewPicture"_qs);
+                return picture && picture->property("status").toInt() == 1; // Image.Ready
+            }));
+            QVERIFY(looksRight("the preview:"));
         }
     }
 };

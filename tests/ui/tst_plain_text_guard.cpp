@@ -1,7 +1,9 @@
 // A guard over the module's QML as it ships: a text element in the default format reads its
 // text as markup (and fetches the pictures that an <img> names), so every text element is the
-// shared PlainText, except those listed below, which draw texts of the module's own. A new
-// screen that draws a server's, the host's or the native half's text with a bare Text fails here.
+// shared PlainText, or a TextEdit bound to the plain format, and nothing sets a format from
+// script. There is no list of exceptions: the module's own words are drawn plain as well. This
+// reads every file, also the states that tst_outside_text's screens do not reach; that test
+// reads the items of the shown screens at run time.
 #include "tests/ui/ModuleQml.h"
 
 #include "app/PageRegistry.h"
@@ -9,7 +11,6 @@
 #include <QDebug>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 
 using namespace plivet::test;
@@ -19,30 +20,17 @@ namespace {
 const QString kModule = u":/Plivet/"_qs;
 const QString kPlainText = u"src/common/ui/PlainText.qml"_qs;
 
-// Text elements that may read markup, by file and by the expression their `text` is bound to
-// (empty: bound where the component is used). Each expression yields a text the module made.
-const QSet<QString> kOwnTexts = {
-    u"src/album/page/AlbumBarWord.qml|"_qs,                       // its users bind the words below
-    u"src/album/page/AlbumPageView.qml|qsTr(\"取消\")"_qs,
-    u"src/album/page/AlbumPageView.qml|qsTr(\"下一步\")"_qs,
-    u"src/album/page/AlbumPreviewView.qml|qsTr(\"下一步\")"_qs,
-    u"src/album/page/AlbumGridCell.qml|cell.kind === AlbumGridModel.NativeCamera ? qsTr(\"本地相机\") : qsTr(\"AI相机\")"_qs,
-    u"src/album/page/AlbumMainView.qml|qsTr(\"没有发现照片哦\")"_qs,
-    u"src/album/page/AlbumNoticeBar.qml|bar.action"_qs,            // its users pass the module's words
-    u"src/album/page/AlbumDeniedView.qml|qsTr(\"去设置\")"_qs,
-    u"src/feedback/CommentSuggestForm.qml|qsTr(\"提交\")"_qs,
-    u"src/common/ui/LoadMoreFooter.qml|footer.controller.footerText"_qs, // fixed texts per state
-    u"src/common/ui/WaterDropHeader.qml|header.controller.headerText"_qs, // fixed texts per state
-    u"src/message/home/MessageItemRow.qml|row.time"_qs,           // formatted from a number
-    u"src/message/home/MessageNotificationRow.qml|row.time"_qs,   // formatted from a number
-    u"src/message/home/MessageUnreadBadge.qml|badge.text"_qs,     // a count, "99+" above 99
-};
-
-// The expression bound to `text` directly inside the block that opens at `open` (a "{"), as
-// written in `qml`, or an empty text when the block binds none.
-QString textBinding(const QString &qml, const QString &code, qsizetype open)
+// An element of one of `types`, with or without a qualifier ("Text {", "Q.Text {").
+QRegularExpression elementOf(const QStringList &types)
 {
-    static const QRegularExpression property(u"(?<![\\w.])text\\s*:"_qs);
+    return QRegularExpression(u"(?<![\\w.])((?:[A-Z]\\w*\\.)?(%1))\\s*\\{"_qs.arg(types.join(u'|')));
+}
+
+// The expression bound to `name` directly inside the block that opens at `open` (a "{"), up
+// to the end of its line, or an empty text when the block binds none.
+QString binding(const QString &code, qsizetype open, const QString &name)
+{
+    const QRegularExpression property(u"(?<![\\w.])%1\\s*:"_qs.arg(name));
     int depth = 0;
     for (qsizetype i = open; i < code.size(); ++i) {
         if (code[i] == u'{')
@@ -54,13 +42,8 @@ QString textBinding(const QString &qml, const QString &code, qsizetype open)
                                                                  QRegularExpression::AnchorAtOffsetMatchOption);
             if (match.hasMatch()) {
                 const qsizetype from = match.capturedEnd();
-                qsizetype to = from;
-                int nested = 0;
-                while (to < code.size() && (nested > 0 || (code[to] != u'\n' && code[to] != u';' && code[to] != u'}'))) {
-                    nested += code[to] == u'(' || code[to] == u'[' ? 1 : code[to] == u')' || code[to] == u']' ? -1 : 0;
-                    ++to;
-                }
-                return qml.mid(from, to - from).simplified();
+                const qsizetype to = code.indexOf(u'\n', from);
+                return code.mid(from, to < 0 ? -1 : to - from).trimmed();
             }
         }
     }
@@ -68,11 +51,11 @@ QString textBinding(const QString &qml, const QString &code, qsizetype open)
 }
 
 // Names of the element types that draw text and may read it as markup: Qt's own, and the
-// module's components whose root is one of them.
+// module's components whose root is one of them (with or without a qualifier).
 QStringList markupTypes(const QList<QmlFile> &files)
 {
-    QStringList types{u"Text"_qs, u"Label"_qs};
-    static const QRegularExpression root(u"^\\s*([A-Z]\\w*)\\s*\\{"_qs, QRegularExpression::MultilineOption);
+    QStringList types{u"Text"_qs, u"Label"_qs, u"TextEdit"_qs, u"TextArea"_qs};
+    static const QRegularExpression root(u"^\\s*(?:[A-Z]\\w*\\.)?([A-Z]\\w*)\\s*\\{"_qs, QRegularExpression::MultilineOption);
     bool grew = true;
     while (grew) {
         grew = false;
@@ -110,37 +93,42 @@ private Q_SLOTS:
         QVERIFY(code.contains(QRegularExpression(u"textFormat\\s*:\\s*Text\\.PlainText"_qs)));
     }
 
-    void everyTextIsPlainOrTheModulesOwn()
+    void everyTextIsPlain()
     {
         const QList<QmlFile> files = moduleQml();
         QVERIFY2(files.size() > 20, "the module's QML was not found in its resources");
-        const QStringList types = markupTypes(files);
-        const QRegularExpression element(u"(?<![\\w.])(%1)\\s*\\{"_qs.arg(types.join(u'|')));
-        static const QRegularExpression format(u"(?<![\\w.])textFormat\\s*:"_qs);
+        const QRegularExpression element = elementOf(markupTypes(files));
+        // A format set in a binding, from script or through setProperty: only the plain one may be.
+        static const QRegularExpression format(u"(?<!\\w)textFormat[\"']?\\s*[:=,]\\s*([^\\n;}]*)"_qs);
+        static const QRegularExpression plain(u"^(?:[A-Z]\\w*\\.)?(?:Text|TextEdit)\\.PlainText\\s*\\)?\\s*$"_qs);
+        // The formats that read markup, named anywhere (a Binding element, a variable, a default).
+        static const QRegularExpression markupFormat(u"\\.(?:RichText|StyledText|AutoText|MarkdownText)\\b"_qs);
+        // Objects made from text at run time escape this reading.
+        static const QRegularExpression madeFromText(u"\\bQt\\.createQmlObject\\s*\\("_qs);
 
         QStringList faults;
-        QSet<QString> used;
         for (const QmlFile &file : files) {
             if (file.path == kPlainText)
                 continue;
             const QString code = codeOnly(file.text);
+            const QString codeAndStrings = codeOnly(file.text, true);
             for (const QRegularExpressionMatch &match : element.globalMatch(code)) {
-                const QString binding = textBinding(file.text, code, match.capturedEnd() - 1);
-                const QString key = file.path + u'|' + binding;
-                if (kOwnTexts.contains(key)) {
-                    used << key;
+                const bool isEditor = match.captured(2) == u"TextEdit"_qs;
+                if (isEditor && plain.match(binding(code, match.capturedEnd() - 1, u"textFormat"_qs)).hasMatch())
                     continue;
-                }
-                faults << u"%1:%2: %3 { text: %4 } may read markup: draw it with PlainText"_qs.arg(
-                    file.path).arg(lineOf(code, match.capturedStart())).arg(match.captured(1), binding);
+                faults << u"%1:%2: %3 may read markup: draw it with PlainText%4"_qs.arg(
+                    file.path).arg(lineOf(code, match.capturedStart())).arg(match.captured(1),
+                    isEditor ? u" (or bind textFormat: TextEdit.PlainText)"_qs : QString());
             }
-            // The format is the shared component's to set; nothing may turn markup back on.
-            for (const QRegularExpressionMatch &match : format.globalMatch(code))
-                faults << u"%1:%2: sets textFormat"_qs.arg(file.path).arg(lineOf(code, match.capturedStart()));
-        }
-        for (const QString &key : kOwnTexts) {
-            if (!used.contains(key))
-                faults << u"allowed but not found (remove it from the list): "_qs + key;
+            for (const QRegularExpressionMatch &match : format.globalMatch(codeAndStrings)) {
+                if (!plain.match(match.captured(1)).hasMatch())
+                    faults << u"%1:%2: sets textFormat to %3"_qs.arg(file.path).arg(lineOf(code, match.capturedStart())).arg(
+                        match.captured(1).trimmed());
+            }
+            for (const QRegularExpressionMatch &match : markupFormat.globalMatch(code))
+                faults << u"%1:%2: names the format %3"_qs.arg(file.path).arg(lineOf(code, match.capturedStart())).arg(match.captured(0));
+            for (const QRegularExpressionMatch &match : madeFromText.globalMatch(code))
+                faults << u"%1:%2: makes an object from text"_qs.arg(file.path).arg(lineOf(code, match.capturedStart()));
         }
         for (const QString &fault : std::as_const(faults))
             qWarning().noquote() << fault;

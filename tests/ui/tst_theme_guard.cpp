@@ -1,10 +1,14 @@
 // A guard over the module's QML as it ships: every colour and every font size goes through
 // Theme, so that all screens follow the host's colour scheme and text scale. A literal colour
-// or a literal font size fails here, except the few listed below.
+// (any text Qt reads as a colour, or a colour made by a Qt function) or a font size that is not
+// a Theme size or a number times Theme.textScale fails here, except the few listed below. This
+// reads every file, also the states that tst_outside_text's screens do not reach; that test
+// reads the colours and sizes of the shown screens at run time.
 #include "tests/ui/ModuleQml.h"
 
 #include "app/PageRegistry.h"
 
+#include <QColor>
 #include <QDebug>
 #include <QRegularExpression>
 #include <QSet>
@@ -31,7 +35,7 @@ const QSet<QString> kOwnColours = {
     u"src/message/home/MessageBellIcon.qml|\"white\""_qs,
     u"src/message/home/MessageUnreadBadge.qml|\"#FFF5483B\""_qs,
     u"src/message/home/MessageUnreadBadge.qml|\"white\""_qs,
-    u"src/common/ui/WaterDropHeader.qml|Qt.rgba("_qs, // the highlight on the coloured drop
+    u"src/common/ui/WaterDropHeader.qml|Qt.rgba(1, 1, 1, 0.55)"_qs, // the highlight on the coloured drop
     // The album's preview is a viewer: a dark stage with veiled bars in either scheme.
     u"src/album/page/AlbumPreviewView.qml|\"black\""_qs,
     u"src/album/page/AlbumPreviewView.qml|\"#B3000000\""_qs,
@@ -46,10 +50,14 @@ const QSet<QString> kForwardedSizes = {
     u"src/album/page/icons/AlbumCheckMark.qml|mark.numberSize"_qs, // the order of choice, sized to its circle
 };
 
-const QRegularExpression kColourLiteral(
-    uR"re(("#[0-9A-Fa-f]{3,8}")|(\bQt\.(?:rgba|rgb|hsla|hsva|hsl|hsv|lighter|darker|tint)\()|("(?:white|black|red|green|blue|yellow|gray|grey|orange|cyan|magenta|darkgray|lightgray|silver|navy|purple)"))re"_qs,
-    QRegularExpression::CaseInsensitiveOption);
+// A quoted text (checked with QColor::isValidColorName) or a call of a Qt colour function up
+// to its closing parenthesis.
+const QRegularExpression kQuoted(uR"re("([^"\n]*)"|'([^'\n]*)')re"_qs);
+const QRegularExpression kColourCall(uR"((?<![\w.])Qt\.(?:rgba|rgb|hsla|hsva|hsl|hsv|lighter|darker|tint|alpha|color)\([^()\n]*\))"_qs);
 const QRegularExpression kFontSize(uR"((?<![\w.])(?:font\.)?(?:pixelSize|pointSize)\s*:\s*([^\n;}]+))"_qs);
+// What a font size may be bound to: a size of the theme, or a number (or a size property of the
+// component) times the text scale, rounded.
+const QRegularExpression kThemedSize(uR"(^(?:Theme\.\w+Size|Math\.round\(\s*(?:\d+|[\w.]+\.size|[\w.]+Size)\s*\*\s*Theme\.textScale\s*\))$)"_qs);
 
 } // namespace
 
@@ -80,14 +88,22 @@ private Q_SLOTS:
         QVERIFY2(files.size() > 20, "the module's QML was not found in its resources");
         for (const QmlFile &file : files) {
             const QString code = codeOnly(file.text, true);
-            for (const QRegularExpressionMatch &match : kColourLiteral.globalMatch(code)) {
+            QList<QRegularExpressionMatch> colours;
+            for (const QRegularExpressionMatch &match : kQuoted.globalMatch(code)) {
+                const QString text = match.captured(1).isNull() ? match.captured(2) : match.captured(1);
+                if (!text.isEmpty() && text != u"transparent"_qs && QColor::isValidColorName(text))
+                    colours << match;
+            }
+            for (const QRegularExpressionMatch &match : kColourCall.globalMatch(code))
+                colours << match;
+            for (const QRegularExpressionMatch &match : std::as_const(colours)) {
                 const QString key = file.path + u'|' + match.captured(0);
                 check(kOwnColours, key, u"%1:%2: literal colour %3: take it from Theme"_qs.arg(
                     file.path).arg(lineOf(code, match.capturedStart())).arg(match.captured(0)));
             }
             for (const QRegularExpressionMatch &match : kFontSize.globalMatch(code)) {
                 const QString binding = match.captured(1).trimmed();
-                if (binding.contains(u"Theme."_qs))
+                if (kThemedSize.match(binding).hasMatch())
                     continue;
                 check(kForwardedSizes, file.path + u'|' + binding, u"%1:%2: font size %3 does not follow Theme"_qs.arg(
                     file.path).arg(lineOf(code, match.capturedStart())).arg(binding));

@@ -66,7 +66,7 @@ AccessibleActionsItem {
                     size: 32
                     color: "#DE000000"
                 }
-                Text {
+                PlainText {
                     anchors.horizontalCenter: parent.horizontalCenter
                     Accessible.ignored: true // the tile says it
                     // qmllint disable unqualified

@@ -45,7 +45,7 @@ Item {
         visible: !mainView.denied && !mainView.grid.hasList
     }
 
-    Text {
+    PlainText {
         objectName: "albumEmpty"
         anchors.centerIn: parent
         visible: !mainView.denied && mainView.grid.hasList && mainView.grid.pictureCount === 0

@@ -28,15 +28,15 @@ QQmlEngine *engineAbove(QQuickItem *item)
     return nullptr;
 }
 
-// The body text size of the theme the page above `context` draws with. Pages with an
-// application root of their own declare it on that root; the others use the module's theme.
-std::optional<int> themeTextSizeAbove(const QQuickItem *item)
+// The page item above `item` that gives the body text size its theme draws with (pages with an
+// application root of their own declare it on that root), or none: the module's theme.
+QQuickItem *textSizeSourceAbove(QQuickItem *item)
 {
     for (; item; item = item->parentItem()) {
-        if (const QVariant size = item->property(kViewBodyTextSize); size.isValid())
-            return size.toInt();
+        if (item->property(kViewBodyTextSize).isValid())
+            return item;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // Tells a listening screen reader about the new message.
@@ -96,11 +96,13 @@ QQuickItem *Toast::buildToastLayout(QQmlEngine *engine, const QString &msg, std:
 void Toast::showText(QQuickItem *context, const QString &text)
 {
     OverlayLayer *overlay = context ? OverlayLayer::of(context) : nullptr;
-    QQuickItem *layout = overlay ? buildToastLayout(engineAbove(context), text, themeTextSizeAbove(context)) : nullptr;
+    QQuickItem *layout = overlay ? buildToastLayout(engineAbove(context), text) : nullptr;
     if (!layout) {
         Console::print(text);
         return;
     }
+    if (QQuickItem *source = textSizeSourceAbove(context)) // a change of the text scale reaches a shown toast
+        layout->setProperty("sizeSource", QVariant::fromValue<QObject *>(source));
     AnimationClock *clock = AnimationClock::of(overlay);
     if (!clock)
         clock = new FrameAnimationClock(overlay);

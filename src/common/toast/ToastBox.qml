@@ -12,8 +12,10 @@ Item {
     LayoutMirroring.childrenInherit: true
 
     required property string text
-    // The default body text size of the page's theme.
-    property int textSize: Theme.bodyTextSize
+    // The page whose body text size (its `bodyTextSize`) the text takes, followed while the
+    // toast shows; without one, the theme's body size.
+    property var sizeSource: null
+    property int textSize: sizeSource ? sizeSource.bodyTextSize : Theme.bodyTextSize
 
     Rectangle {
         id: box

@@ -23,7 +23,7 @@ Item {
             color: Theme.pullTextColor
             visible: footer.controller.footerState === RefreshController.FooterState.Loading
         }
-        Text {
+        PlainText {
             objectName: "pullFooterText"
             Accessible.ignored: true // the footer itself reads it
             anchors.verticalCenter: parent.verticalCenter

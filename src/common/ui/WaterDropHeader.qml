@@ -120,7 +120,7 @@ Item {
         }
     }
 
-    Text {
+    PlainText {
         objectName: "pullHeaderText"
         Accessible.ignored: true // the header itself reads it
         visible: header.headerState !== RefreshController.HeaderState.Idle

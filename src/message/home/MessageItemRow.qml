@@ -48,7 +48,7 @@ Rectangle {
         font.weight: Font.Medium
         Accessible.ignored: true
     }
-    Text {
+    PlainText {
         id: timeText
         objectName: "timeText"
         anchors.right: parent.right

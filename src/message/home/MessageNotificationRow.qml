@@ -37,7 +37,7 @@ Rectangle {
         font.weight: Font.Medium
         Accessible.ignored: true
     }
-    Text {
+    PlainText {
         id: timeText
         anchors.right: parent.right
         anchors.rightMargin: 16

@@ -71,6 +71,9 @@ MessageRow MessageRow::of(const ListItem *item, const QDateTime &now)
         row.badge = badgeText(message->unread, locale);
         row.accessibleName = spoken({message->sender, message->content, row.time,
                                      message->unread > 0 ? unreadText(message->unread, locale) : QString()});
+        if (row.accessibleName.isEmpty())
+            //: What a screen reader says for a message row with no sender, text, time or unread count.
+            row.accessibleName = QCoreApplication::translate("MessageRow", "消息");
     } else if (const auto *notice = dynamic_cast<const MessageNotificationItem *>(item)) {
         row.kind = Kind::Notification;
         row.title = notice->title;

@@ -13,7 +13,7 @@ Rectangle {
     color: "#FFF5483B"
     Accessible.ignored: true // the row's name says how many are unread
 
-    Text {
+    PlainText {
         id: count
         objectName: "unreadText"
         anchors.centerIn: parent
