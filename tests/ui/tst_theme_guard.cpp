@@ -52,7 +52,8 @@ const QSet<QString> kForwardedSizes = {
 
 // A quoted text (checked with QColor::isValidColorName) or a call of a Qt colour function up
 // to its closing parenthesis.
-const QRegularExpression kQuoted(uR"re("([^"\n]*)"|'([^'\n]*)')re"_qs);
+// (Not a raw string: moc's tokenizer loses its way in a raw string that holds a quote mark.)
+const QRegularExpression kQuoted(u"\"([^\"\\n]*)\"|'([^'\\n]*)'"_qs);
 const QRegularExpression kColourCall(uR"((?<![\w.])Qt\.(?:rgba|rgb|hsla|hsva|hsl|hsv|lighter|darker|tint|alpha|color)\([^()\n]*\))"_qs);
 const QRegularExpression kFontSize(uR"((?<![\w.])(?:font\.)?(?:pixelSize|pointSize)\s*:\s*([^\n;}]+))"_qs);
 // What a font size may be bound to: a size of the theme, or a number (or a size property of the
