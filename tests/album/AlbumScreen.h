@@ -51,7 +51,7 @@ struct PictureFiles
         for (int i = 0; i < count; ++i) {
             QImage image(sizeOf(i), QImage::Format_RGB32);
             image.fill(QColor::fromHsv(i * 30 % 360, 160, 215));
-            files << dir.filePath(u"p%1.jpg"_qs.arg(i, 3, 10, QChar(u'0')));
+            files << dir.filePath(u"p%1.jpg"_qs.arg(i, 2, 10, QChar(u'0')));
             image.save(files.last(), "JPEG");
         }
     }
