@@ -113,16 +113,17 @@ private:
 struct PoolRead
 {
     EncodedValue reply;
+    ScanKeyLookup lookup;
     std::shared_ptr<SharedRead> shared = std::make_shared<SharedRead>();
 
     [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle)
     {
         new ReadHandOff(handle, shared); // owned by the application object until it resumes
-        std::function<void()> job = [reply = std::move(reply), shared = shared] {
+        std::function<void()> job = [reply = std::move(reply), lookup = std::move(lookup), shared = shared] {
             receiveFromUiThread();
             try {
-                shared->answer = readScanAnswer(reply.bytes, reply.offset);
+                shared->answer = readScanAnswer(reply.bytes, reply.offset, lookup);
             } catch (...) {
                 shared->error = std::current_exception();
             }
@@ -143,10 +144,10 @@ struct PoolRead
 
 } // namespace
 
-QCoro::Task<ScanAnswer> readScanAnswerInBackground(EncodedValue reply)
+QCoro::Task<ScanAnswer> readScanAnswerInBackground(EncodedValue reply, ScanKeyLookup lookup)
 {
     // A named awaiter: g++ 12 mishandles the lifetime of temporaries inside co_await.
-    PoolRead read{std::move(reply)};
+    PoolRead read{std::move(reply), std::move(lookup)};
     co_return co_await read;
 }
 

@@ -15,6 +15,6 @@ namespace plivet {
 // thread. When the application object goes away before the result is handed over, the read is
 // abandoned: the task fails with a StateError as the application goes, so nothing it holds
 // outlives the application.
-QCoro::Task<ScanAnswer> readScanAnswerInBackground(EncodedValue reply);
+QCoro::Task<ScanAnswer> readScanAnswerInBackground(EncodedValue reply, ScanKeyLookup lookup = {});
 
 } // namespace plivet

@@ -5,6 +5,8 @@
 #include "channel/ChannelCodec.h"
 #include "common/async/Errors.h"
 
+#include <limits>
+
 namespace plivet {
 
 using namespace ChannelWire;
@@ -20,15 +22,17 @@ ScanImageList readDirectory(ChannelReader &reader, const QByteArray &bytes, cons
         throw TypeError(u"Scan reply: directory %1 holds %2, not a list"_qs.arg(scanDirLabel(dir),
                                                                                scanKindName(reader, tag, kDirectoryDepth)));
     const std::uint32_t count = reader.readListCount(kDirectoryDepth);
-    std::vector<qsizetype> offsets;
+    std::vector<std::uint32_t> offsets;
     offsets.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i) {
-        offsets.push_back(reader.offset());
+        if (std::uint64_t(reader.offset()) > std::numeric_limits<std::uint32_t>::max())
+            throw FormatException(u"Scan reply: larger than 4 GiB"_qs);
+        offsets.push_back(std::uint32_t(reader.offset()));
         const std::uint8_t element = reader.readByte();
         if (element != Map)
             throw TypeError(u"Scan reply: picture %1 in directory %2 is %3, not a map"_qs.arg(i).arg(
                 scanDirLabel(dir), scanKindName(reader, element, kScanPictureDepth)));
-        readScanPicture(reader, dir, qsizetype(i), false);
+        readScanPictureFields(reader, dir, qsizetype(i));
     }
     return ScanImageList(bytes, std::move(offsets));
 }

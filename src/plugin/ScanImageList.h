@@ -23,13 +23,14 @@ struct ScanImageItem
     friend bool operator==(const ScanImageItem &, const ScanImageItem &) = default;
 };
 
-// The pictures of one directory. A scan reply of 100,000s of pictures is kept as the reply's
-// own bytes (shared by every directory of the scan, never copied) with the position of each
-// picture's map in them: a picture becomes a ScanImageItem only when someone asks for it, a
-// grid cell or a directory's cover, so a large scan costs neither an allocation per picture
-// nor a second copy of its texts. Paths that come later (update events) are kept beside the
-// bytes and win over the reply's own. A scan that arrives in pages grows its lists: each page
-// brings a segment of its own bytes, appended at the end.
+// The pictures of one directory. A scan of 100,000s of pictures costs neither an allocation per
+// picture nor a second copy of its texts: a picture becomes a ScanImageItem only when someone
+// asks for it, a grid cell or a directory's cover. A whole-list reply is kept as the reply's own
+// bytes (shared by every directory of the scan, never copied) with the position of each
+// picture's map in them; the pictures of a scan page are kept packed (see PackedPictures), the
+// page's bytes are not kept. Paths that come later (update events) are kept beside the bytes
+// and win over the reply's own. A scan that arrives in pages grows its lists: each page's
+// pictures are appended at the end.
 class ScanImageList
 {
 public:
@@ -67,11 +68,12 @@ public:
     ScanImageList(std::initializer_list<ScanImageItem> items) : ScanImageList(QList<ScanImageItem>(items)) {}
     explicit ScanImageList(const QList<ScanImageItem> &items);
     // The pictures whose maps start at `offsets` in `reply`; the scan reading has checked them.
-    // With `realPathIsPath`, a picture without "realPath" takes its "path" as its realPath.
-    ScanImageList(QByteArray reply, std::vector<qsizetype> offsets, bool realPathIsPath = false);
+    ScanImageList(QByteArray reply, std::vector<std::uint32_t> offsets);
+    // The pictures that start at `offsets` in bytes that PackedPictures wrote.
+    [[nodiscard]] static ScanImageList packed(QByteArray bytes, std::vector<std::uint32_t> offsets);
 
-    [[nodiscard]] qsizetype size() const { return m_size; }
-    [[nodiscard]] bool isEmpty() const { return m_size == 0; }
+    [[nodiscard]] qsizetype size() const { return qsizetype(m_offsets.size()); }
+    [[nodiscard]] bool isEmpty() const { return m_offsets.empty(); }
     [[nodiscard]] ScanImageItem at(qsizetype i) const;
     [[nodiscard]] ScanImageItem operator[](qsizetype i) const { return at(i); }
     [[nodiscard]] ScanImageItem first() const { return at(0); }
@@ -89,18 +91,38 @@ public:
     friend bool operator==(const ScanImageList &a, const ScanImageList &b);
 
 private:
-    struct Segment
+    enum class Encoding : std::uint8_t { ReplyMap, Packed };
+    // Pictures from one set of bytes: from list position `first` to the next run's.
+    struct Run
     {
         QByteArray bytes;
-        std::vector<qsizetype> offsets;
-        qsizetype first = 0; // the list position of its first picture
-        bool realPathIsPath = false;
+        std::uint32_t first = 0;
+        Encoding encoding = Encoding::ReplyMap;
     };
-    [[nodiscard]] const Segment &segmentOf(qsizetype i) const;
+    [[nodiscard]] const Run &runOf(qsizetype i) const;
 
-    std::vector<Segment> m_segments;
-    qsizetype m_size = 0;
+    std::vector<Run> m_runs;
+    std::vector<std::uint32_t> m_offsets; // each picture's start in its run's bytes
     QHash<qsizetype, QString> m_latePaths;
+};
+
+// Writes pictures in the list's own compact form: a byte of flags, then the path's and the
+// realPath's UTF-8 bytes (each after its length) and the size, each only where present; a
+// realPath equal to the path is a flag alone.
+class PackedPictures
+{
+public:
+    // Where the picture starts in the bytes.
+    std::uint32_t add(std::optional<QByteArrayView> path, std::optional<QByteArrayView> realPath,
+                      std::optional<std::int64_t> size);
+    [[nodiscard]] QByteArray take();
+
+    // The picture that starts at `offset` in `bytes`.
+    [[nodiscard]] static ScanImageItem read(const QByteArray &bytes, std::uint32_t offset);
+
+private:
+    void addText(QByteArrayView utf8);
+    QByteArray m_bytes;
 };
 
 } // namespace plivet

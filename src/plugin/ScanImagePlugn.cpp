@@ -21,12 +21,12 @@ ChannelValue::Map containerArgument(const QString &containerId)
 }
 
 QCoro::Task<ScanAnswer> readAnswer(MethodChannel channel, QString method, ChannelValue arguments,
-                                   std::function<void()> onReading)
+                                   std::function<void()> onReading, ScanKeyLookup lookup)
 {
     EncodedValue reply = co_await channel.invokeMethodEncoded(method, std::move(arguments));
     if (onReading)
         onReading();
-    co_return co_await readScanAnswerInBackground(std::move(reply));
+    co_return co_await readScanAnswerInBackground(std::move(reply), std::move(lookup));
 }
 
 QCoro::Task<void> request(MethodChannel channel, QString method, QString containerId)
@@ -48,21 +48,22 @@ QCoro::Task<ScanImageMap> ScanImagePlugn::scanImages(MethodChannel channel, std:
 }
 
 QCoro::Task<ScanAnswer> ScanImagePlugn::scanImages(MethodChannel channel, QString containerId, int pageSize,
-                                                   std::function<void()> onReading)
+                                                   std::function<void()> onReading, ScanKeyLookup lookup)
 {
     ChannelValue::Map arguments = containerArgument(containerId);
     arguments.emplace_back(QString::fromLatin1(PluginArgument::kPageSize), ChannelValue(std::int32_t(pageSize)));
     return readAnswer(std::move(channel), QString::fromLatin1(PluginMethod::kScanImagePicker), std::move(arguments),
-                      std::move(onReading));
+                      std::move(onReading), std::move(lookup));
 }
 
-QCoro::Task<ScanAnswer> ScanImagePlugn::nextScanPage(MethodChannel channel, QString containerId, QString scan, int pageSize)
+QCoro::Task<ScanAnswer> ScanImagePlugn::nextScanPage(MethodChannel channel, QString containerId, QString scan, int pageSize,
+                                                     ScanKeyLookup lookup)
 {
     ChannelValue::Map arguments = containerArgument(containerId);
     arguments.emplace_back(QString::fromLatin1(PluginArgument::kScan), std::move(scan));
     arguments.emplace_back(QString::fromLatin1(PluginArgument::kPageSize), ChannelValue(std::int32_t(pageSize)));
     ScanAnswer answer = co_await readAnswer(std::move(channel), QString::fromLatin1(PluginMethod::kScanImagePage),
-                                            std::move(arguments), {});
+                                            std::move(arguments), {}, std::move(lookup));
     if (!answer.paged)
         throw TypeError(u"Scan page: the native side answered with no page"_qs);
     co_return answer;

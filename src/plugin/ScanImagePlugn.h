@@ -29,10 +29,12 @@ public:
     // The same requests as a page sends them: the argument is a map naming the page's container
     // ("containerId"). The scan also offers to take the answer in pages ("pageSize": how many
     // pictures the first page should hold); the answer is the whole list or the first page.
+    // With `lookup`, the answer names which of its keys the pictures have (see ScanKeyLookup).
     static QCoro::Task<ScanAnswer> scanImages(MethodChannel channel, QString containerId, int pageSize,
-                                              std::function<void()> onReading = {});
+                                              std::function<void()> onReading = {}, ScanKeyLookup lookup = {});
     // The page after the one that named `scan`, of about `pageSize` pictures.
-    static QCoro::Task<ScanAnswer> nextScanPage(MethodChannel channel, QString containerId, QString scan, int pageSize);
+    static QCoro::Task<ScanAnswer> nextScanPage(MethodChannel channel, QString containerId, QString scan, int pageSize,
+                                                ScanKeyLookup lookup = {});
     static QCoro::Task<std::optional<QString>> aiCamera(MethodChannel channel, QString containerId);
     static QCoro::Task<std::optional<QString>> nativeCamera(MethodChannel channel, QString containerId);
     // Asks the host to show the system's choice of pictures the app may see (limited access)

@@ -7,6 +7,7 @@
 #include "common/async/Errors.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <vector>
 
@@ -34,23 +35,45 @@ bool isPage(const QByteArray &bytes, qsizetype offset)
     }
 }
 
+// The page's pictures, packed, and their places in the list of all pictures and in their folders'.
 struct PageFolders
 {
-    std::vector<qsizetype> all;
-    QStringList order;
-    QHash<QString, std::vector<qsizetype>> pictures;
+    static constexpr qsizetype kNone = -1;
 
-    void add(qsizetype offset, const std::optional<QString> &folder)
+    PackedPictures packed;
+    std::vector<std::uint32_t> all;
+    QStringList order;                                // folders in the order their first picture comes
+    std::vector<std::vector<std::uint32_t>> pictures; // by the folder's place in `order`
+    QHash<QString, qsizetype> placeOf;
+    QByteArrayView lastFolder; // pictures of one folder often come in a row: its name is decoded once
+    qsizetype lastPlace = kNone;
+
+    void add(const ScanPictureFields &fields)
     {
+        // A picture without "realPath" has its "path" as realPath.
+        const std::uint32_t offset = packed.add(fields.path, fields.realPath ? fields.realPath : fields.path, fields.size);
         all.push_back(offset);
-        if (!folder || folder->isEmpty() || *folder == kAllImagesKey) // no folder of its own
+        if (!fields.folder || fields.folder->isEmpty()) // no folder of its own
             return;
-        auto found = pictures.find(*folder);
-        if (found == pictures.end()) {
-            order << *folder;
-            found = pictures.insert(*folder, {});
+        if (lastPlace == kNone || *fields.folder != lastFolder) {
+            lastFolder = *fields.folder;
+            lastPlace = placeOfFolder(ChannelReader::decodeText(*fields.folder));
         }
-        found->push_back(offset);
+        if (lastPlace != kNone)
+            pictures[std::size_t(lastPlace)].push_back(offset);
+    }
+
+    qsizetype placeOfFolder(const QString &folder)
+    {
+        if (folder == kAllImagesKey) // no folder of its own either
+            return kNone;
+        auto found = placeOf.constFind(folder);
+        if (found == placeOf.constEnd()) {
+            found = placeOf.insert(folder, order.size());
+            order << folder;
+            pictures.emplace_back();
+        }
+        return *found;
     }
 };
 
@@ -63,17 +86,14 @@ void readPictures(ChannelReader &reader, PageFolders &folders)
     folders.all.reserve(count);
     const QString pageLabel = QString::fromLatin1(ScanPageKey::kPage);
     for (std::uint32_t i = 0; i < count; ++i) {
-        const qsizetype offset = reader.offset();
         const std::uint8_t element = reader.readByte();
         if (element != Map)
             throw TypeError(u"Scan page: picture %1 is %2, not a map"_qs.arg(i).arg(scanKindName(reader, element, kPictureDepth)));
-        std::optional<QString> folder;
-        readScanPicture(reader, pageLabel, qsizetype(i), false, &folder);
-        folders.add(offset, folder);
+        folders.add(readScanPictureFields(reader, pageLabel, qsizetype(i), true));
     }
 }
 
-ScanAnswer readPage(ChannelReader &reader, const QByteArray &bytes)
+ScanAnswer readPage(ChannelReader &reader)
 {
     reader.readByte();          // the outer map
     reader.readMapCount(0);     // of one entry
@@ -117,29 +137,50 @@ ScanAnswer readPage(ChannelReader &reader, const QByteArray &bytes)
         throw TypeError(u"Scan page: it has no \"pictures\""_qs);
     if (answer.more && !hasScan)
         throw TypeError(u"Scan page: more pages follow but it names no \"scan\""_qs);
-    answer.images.insert(QString(kAllImagesKey), ScanImageList(bytes, std::move(folders.all), true));
-    for (const QString &folder : std::as_const(folders.order))
-        answer.images.insert(folder, ScanImageList(bytes, std::move(folders.pictures[folder]), true));
+    const QByteArray packed = folders.packed.take();
+    answer.images.insert(QString(kAllImagesKey), ScanImageList::packed(packed, std::move(folders.all)));
+    for (qsizetype place = 0; place < folders.order.size(); ++place)
+        answer.images.insert(folders.order[place], ScanImageList::packed(packed, std::move(folders.pictures[std::size_t(place)])));
     return answer;
+}
+
+QStringList findKeys(const ScanImageMap &images, const ScanKeyLookup &lookup)
+{
+    const ScanImageList *all = images.find(QString(kAllImagesKey));
+    if (lookup.keys.isEmpty() || !all)
+        return {};
+    QSet<QString> wanted(lookup.keys.cbegin(), lookup.keys.cend());
+    QStringList found;
+    for (qsizetype i = 0; i < all->size() && !wanted.isEmpty(); ++i) {
+        const ScanImageItem picture = all->at(i);
+        const std::optional<QString> &key = lookup.byRealPath ? picture.realPath : picture.path;
+        if (key && wanted.remove(*key))
+            found << *key;
+    }
+    return found;
 }
 
 } // namespace
 
-ScanAnswer readScanAnswer(const QByteArray &bytes, qsizetype offset)
+ScanAnswer readScanAnswer(const QByteArray &bytes, qsizetype offset, const ScanKeyLookup &lookup)
 {
-    if (!isPage(bytes, offset))
-        return {readScanReply(bytes, offset), false, false, {}};
-    ChannelReader reader(bytes, offset);
-    try {
-        ScanAnswer answer = readPage(reader, bytes);
-        reader.expectEnd();
-        return answer;
-    } catch (const TypeError &) {
-        ChannelReader whole(bytes, offset); // bytes that are no value outrank a wrong shape
-        whole.skip();
-        whole.expectEnd();
-        throw;
+    ScanAnswer answer;
+    if (!isPage(bytes, offset)) {
+        answer.images = readScanReply(bytes, offset);
+    } else {
+        ChannelReader reader(bytes, offset);
+        try {
+            answer = readPage(reader);
+            reader.expectEnd();
+        } catch (const TypeError &) {
+            ChannelReader whole(bytes, offset); // bytes that are no value outrank a wrong shape
+            whole.skip();
+            whole.expectEnd();
+            throw;
+        }
     }
+    answer.foundKeys = findKeys(answer.images, lookup);
+    return answer;
 }
 
 ScanAnswer toScanAnswer(const ChannelValue &reply)

@@ -38,19 +38,21 @@ Field readFieldName(ChannelReader &reader, int depth)
                         .arg(scanDirLabel(dir), scanKindName(reader, tag, depth), QLatin1StringView(wanted)));
 }
 
-void readText(ChannelReader &reader, std::optional<QString> &text, QLatin1StringView field, const QString &dir,
-              qsizetype index, bool materialise, int depth)
+void readText(ChannelReader &reader, std::optional<QByteArrayView> &text, QLatin1StringView field,
+              const QString &dir, qsizetype index, int depth)
 {
     const std::uint8_t tag = reader.readByte();
-    if (tag == Null) {
+    if (tag == Null)
         text.reset(); // present but null: as good as missing
-    } else if (tag == String) {
-        const QByteArrayView utf8 = reader.readTextBytes();
-        if (materialise)
-            text = ChannelReader::decodeText(utf8);
-    } else {
+    else if (tag == String)
+        text = reader.readTextBytes();
+    else
         wrongKind(reader, tag, depth, field, dir, index, "a text");
-    }
+}
+
+std::optional<QString> decoded(const std::optional<QByteArrayView> &utf8)
+{
+    return utf8 ? std::optional(ChannelReader::decodeText(*utf8)) : std::nullopt;
 }
 
 } // namespace
@@ -68,34 +70,33 @@ QString scanKindName(ChannelReader &reader, std::uint8_t tag, int depth)
     Q_UNREACHABLE();
 }
 
-ScanImageItem readScanPicture(ChannelReader &reader, const QString &dir, qsizetype index, bool materialise,
-                              std::optional<QString> *folder)
+ScanPictureFields readScanPictureFields(ChannelReader &reader, const QString &dir, qsizetype index, bool withFolder)
 {
     constexpr int fieldDepth = kScanPictureDepth + 1;
-    ScanImageItem item;
+    ScanPictureFields fields;
     const std::uint32_t entries = reader.readMapCount(kScanPictureDepth);
     // Entries in order; a field named twice keeps its last value, as a map read from the wire would.
     for (std::uint32_t i = 0; i < entries; ++i) {
         switch (readFieldName(reader, fieldDepth)) {
         case Field::Path:
-            readText(reader, item.path, QLatin1StringView("path"), dir, index, materialise, fieldDepth);
+            readText(reader, fields.path, QLatin1StringView("path"), dir, index, fieldDepth);
             break;
         case Field::RealPath:
-            readText(reader, item.realPath, QLatin1StringView("realPath"), dir, index, materialise, fieldDepth);
+            readText(reader, fields.realPath, QLatin1StringView("realPath"), dir, index, fieldDepth);
             break;
         case Field::Size: {
             const std::uint8_t tag = reader.readByte();
             if (tag == Int32 || tag == Int64)
-                item.size = reader.readInteger(tag);
+                fields.size = reader.readInteger(tag);
             else if (tag == Null)
-                item.size.reset();
+                fields.size.reset();
             else
                 wrongKind(reader, tag, fieldDepth, QLatin1StringView("size"), dir, index, "an integer");
             break;
         }
         case Field::Dir:
-            if (folder) {
-                readText(reader, *folder, QLatin1StringView("dir"), dir, index, true, fieldDepth);
+            if (withFolder) {
+                readText(reader, fields.folder, QLatin1StringView("dir"), dir, index, fieldDepth);
                 break;
             }
             reader.skipValue(reader.readByte(), fieldDepth);
@@ -105,7 +106,13 @@ ScanImageItem readScanPicture(ChannelReader &reader, const QString &dir, qsizety
             break;
         }
     }
-    return item;
+    return fields;
+}
+
+ScanImageItem readScanPicture(ChannelReader &reader, const QString &dir, qsizetype index)
+{
+    const ScanPictureFields fields = readScanPictureFields(reader, dir, index);
+    return {decoded(fields.path), decoded(fields.realPath), fields.size};
 }
 
 } // namespace plivet

@@ -38,14 +38,15 @@ QCoro::Task<std::optional<QString>> VessikPlivetPlugin::nativeCamera()
 }
 
 QCoro::Task<ScanAnswer> VessikPlivetPlugin::phoneImages(const QString &containerId, int pageSize,
-                                                       std::function<void()> onReading)
+                                                       std::function<void()> onReading, ScanKeyLookup lookup)
 {
-    return ScanImagePlugn::scanImages(channel(), containerId, pageSize, std::move(onReading));
+    return ScanImagePlugn::scanImages(channel(), containerId, pageSize, std::move(onReading), std::move(lookup));
 }
 
-QCoro::Task<ScanAnswer> VessikPlivetPlugin::nextPhoneImages(const QString &containerId, const QString &scan, int pageSize)
+QCoro::Task<ScanAnswer> VessikPlivetPlugin::nextPhoneImages(const QString &containerId, const QString &scan, int pageSize,
+                                                           ScanKeyLookup lookup)
 {
-    return ScanImagePlugn::nextScanPage(channel(), containerId, scan, pageSize);
+    return ScanImagePlugn::nextScanPage(channel(), containerId, scan, pageSize, std::move(lookup));
 }
 
 QCoro::Task<std::optional<QString>> VessikPlivetPlugin::aiCamera(const QString &containerId)

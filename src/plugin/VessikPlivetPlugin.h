@@ -36,8 +36,10 @@ public:
     static QCoro::Task<std::optional<QString>> nativeCamera();
 
     // The requests of a page, naming its container (see ScanImagePlugn).
-    static QCoro::Task<ScanAnswer> phoneImages(const QString &containerId, int pageSize, std::function<void()> onReading);
-    static QCoro::Task<ScanAnswer> nextPhoneImages(const QString &containerId, const QString &scan, int pageSize);
+    static QCoro::Task<ScanAnswer> phoneImages(const QString &containerId, int pageSize, std::function<void()> onReading,
+                                               ScanKeyLookup lookup = {});
+    static QCoro::Task<ScanAnswer> nextPhoneImages(const QString &containerId, const QString &scan, int pageSize,
+                                                   ScanKeyLookup lookup = {});
     static QCoro::Task<std::optional<QString>> aiCamera(const QString &containerId);
     static QCoro::Task<std::optional<QString>> nativeCamera(const QString &containerId);
     static QCoro::Task<void> showImageSelection(const QString &containerId);

@@ -7,11 +7,81 @@
 
 #include "album/page/AlbumModel.h"
 #include "album/page/AlbumPage.h"
+#include "app/PageRegistry.h"
+#include <plivet/Platform.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QSize>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace plivet::test {
+
+inline const QString kAllImages = u"IsVessikAlbumAllImages"_qs;
+
+// The host's window the album tests open their pages in, 360 × 640 on a desktop platform, with
+// the real route builder; and its end.
+inline void showAlbumHost(RecordingHost &host)
+{
+    ContainerBridge::instance().setHost(&host);
+    ContainerBridge::instance().registerPageBuilders({{u"album"_qs, buildAlbumPage}});
+    Platform::setAndroid(false);
+    host.window.resize(360, 640);
+    host.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host.window));
+}
+
+inline void closeAlbumHost()
+{
+    ContainerBridge::instance().setHost(nullptr);
+    collectFreedPages();
+}
+
+// Real picture files to show, each of its own colour; picture i is sizeOf(i) large.
+struct PictureFiles
+{
+    QTemporaryDir dir;
+    QStringList files;
+
+    static QSize small(int) { return {64, 48}; }
+
+    explicit PictureFiles(int count, QSize (*sizeOf)(int) = small)
+    {
+        for (int i = 0; i < count; ++i) {
+            QImage image(sizeOf(i), QImage::Format_RGB32);
+            image.fill(QColor::fromHsv(i * 30 % 360, 160, 215));
+            files << dir.filePath(u"p%1.jpg"_qs.arg(i, 2, 10, QChar(u'0')));
+            image.save(files.last(), "JPEG");
+        }
+    }
+    // Pictures [from, to) as a whole-list reply lists them.
+    [[nodiscard]] List pictures(int from = 0, int to = -1) const
+    {
+        List list;
+        for (int i = from; i < (to < 0 ? files.size() : to); ++i)
+            list.push_back(picture(files[i], files[i]));
+        return list;
+    }
+    // A whole-list reply of all pictures, or of those named.
+    [[nodiscard]] ChannelValue wholeList() const { return Map{{kAllImages, pictures()}}; }
+    [[nodiscard]] ChannelValue wholeList(const QList<int> &which) const
+    {
+        List list;
+        for (int i : which)
+            list.push_back(picture(files[i], files[i]));
+        return Map{{kAllImages, list}};
+    }
+    // Pictures [from, to) of a scan page: even ones in "Camera", odd ones from `screensFrom` on in
+    // "Screens", the others in no folder.
+    [[nodiscard]] List page(int from, int to, int screensFrom = 0) const
+    {
+        List list;
+        for (int i = from; i < to; ++i)
+            list.push_back(pagePicture(files[i], i % 2 == 0 ? u"Camera"_qs : i >= screensFrom ? u"Screens"_qs : QString()));
+        return list;
+    }
+};
 
 inline QQuickItem *named(QQuickItem *root, const char *name)
 {
@@ -75,6 +145,7 @@ struct OpenAlbum
     [[nodiscard]] QQuickItem *root() const { return container->pageItem(); }
     [[nodiscard]] AlbumPage *page() const { return qobject_cast<AlbumPage *>(container->page()); }
     [[nodiscard]] AlbumModel *model() const { return page()->model(); }
+    [[nodiscard]] AlbumState *state() const { return page()->state(); }
     [[nodiscard]] AlbumGridModel *grid() const { return page()->state()->grid(); }
     [[nodiscard]] AlbumPreview *preview() const { return page()->state()->preview(); }
     [[nodiscard]] QQuickItem *item(const char *name) const { return named(root(), name); }

@@ -18,12 +18,6 @@
 #include <functional>
 #include <optional>
 
-namespace plivet {
-class AlbumModel;
-class AlbumPage;
-class AlbumState;
-} // namespace plivet
-
 namespace plivet::test {
 
 using Map = ChannelValue::Map;
@@ -114,29 +108,5 @@ struct PlainContext
 QQuickItem *findItem(QQuickItem *root, const char *name);
 // Visible with every item above it, and not transparent.
 bool onScreen(QQuickItem *item);
-
-// An album page opened through the container bridge with the real route builder, in the
-// recording host's window, and what a test reads and taps on it.
-struct AlbumScreen
-{
-    RecordingHost &host;
-    PageContainer *container = nullptr;
-
-    AlbumScreen(RecordingHost &host, const char *params);
-    ~AlbumScreen();
-    AlbumScreen(const AlbumScreen &) = delete;
-    AlbumScreen &operator=(const AlbumScreen &) = delete;
-
-    [[nodiscard]] AlbumPage *page() const;
-    [[nodiscard]] AlbumModel *model() const;
-    [[nodiscard]] AlbumState *state() const;
-    [[nodiscard]] QQuickItem *item(const char *name) const { return findItem(container->pageItem(), name); }
-    [[nodiscard]] QQuickItem *grid() const { return item("albumGrid"); }
-    [[nodiscard]] int cellCount() const;
-    // The delegate that shows `row` now, once the view has laid it out.
-    [[nodiscard]] QQuickItem *cell(int row) const;
-    // A click in the window at the item's centre.
-    void tap(QQuickItem *item) const;
-};
 
 } // namespace plivet::test

@@ -23,30 +23,6 @@ namespace {
 
 const QString kAll = u"IsVessikAlbumAllImages"_qs;
 
-// Real picture files to show.
-struct PictureFiles
-{
-    QTemporaryDir dir;
-    QStringList files;
-
-    explicit PictureFiles(int count, QSize size = {64, 48})
-    {
-        for (int i = 0; i < count; ++i) {
-            QImage image(size, QImage::Format_RGB32);
-            image.fill(QColor::fromHsv(i * 30 % 360, 160, 220));
-            files << dir.filePath(u"p%1.jpg"_qs.arg(i, 2, 10, QChar(u'0')));
-            image.save(files.last(), "JPEG");
-        }
-    }
-    [[nodiscard]] List pictures(int from = 0, int to = -1) const
-    {
-        List list;
-        for (int i = from; i < (to < 0 ? files.size() : to); ++i)
-            list.push_back(picture(files[i], files[i]));
-        return list;
-    }
-};
-
 // Where the title's chevron points on screen: from its centre towards the tip of its drawing
 // (the right middle before it is turned).
 QPointF chevronPointing(const QQuickItem *chevron)
@@ -70,24 +46,13 @@ class TestAlbumPage : public QObject
     RecordingHost m_host;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        ContainerBridge::instance().setHost(&m_host);
-        ContainerBridge::instance().registerPageBuilders({{u"album"_qs, buildAlbumPage}});
-        m_host.window.resize(360, 640);
-        m_host.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_host.window));
-    }
+    void initTestCase() { showAlbumHost(m_host); }
     void init()
     {
         Platform::setAndroid(false);
         m_host.closes.clear();
     }
-    void cleanupTestCase()
-    {
-        ContainerBridge::instance().setHost(nullptr);
-        test::collectFreedPages();
-    }
+    void cleanupTestCase() { closeAlbumHost(); }
 
     void loadingThenEmpty_data()
     {
@@ -132,7 +97,7 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, params);
         QFETCH(int, cells);
-        PictureFiles files(10, {400, 300}); // larger than a cell
+        PictureFiles files(10, [](int) { return QSize(400, 300); }); // larger than a cell
         ScriptedMediaHost native;
         native.answerValue(u"scan_image_picker"_qs, Map{{kAll, files.pictures()}});
         OpenAlbum album(m_host, params.constData());

@@ -21,28 +21,10 @@ namespace {
 const QString kAll = u"IsVessikAlbumAllImages"_qs;
 
 // Real pictures, wide and tall by turns (picture i is 400 × 300 when i is even, else 300 × 400).
-struct Pictures
+QSize wideOrTall(int i)
 {
-    QTemporaryDir dir;
-    QStringList files;
-
-    explicit Pictures(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            QImage image(i % 2 ? 300 : 400, i % 2 ? 400 : 300, QImage::Format_RGB32);
-            image.fill(QColor::fromHsv(i * 40 % 360, 160, 210));
-            files << dir.filePath(u"p%1.jpg"_qs.arg(i, 3, 10, QChar(u'0')));
-            image.save(files.last(), "JPEG");
-        }
-    }
-    [[nodiscard]] ChannelValue scan() const
-    {
-        List list;
-        for (const QString &file : files)
-            list.push_back(picture(file, file));
-        return Map{{kAll, list}};
-    }
-};
+    return i % 2 ? QSize(300, 400) : QSize(400, 300);
+}
 
 // The album page with its preview's gestures.
 struct Album : OpenAlbum
@@ -88,29 +70,17 @@ class TestAlbumPreview : public QObject
     RecordingHost m_host;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        ContainerBridge::instance().setHost(&m_host);
-        ContainerBridge::instance().registerPageBuilders({{u"album"_qs, buildAlbumPage}});
-        Platform::setAndroid(false);
-        m_host.window.resize(360, 640);
-        m_host.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_host.window));
-    }
-    void cleanupTestCase()
-    {
-        ContainerBridge::instance().setHost(nullptr);
-        collectFreedPages();
-    }
+    void initTestCase() { showAlbumHost(m_host); }
+    void cleanupTestCase() { closeAlbumHost(); }
 
     // A press-and-hold on a picture opens it at the screen's size in its own proportions with
     // "N/M"; a swipe moves in grid order and stops at the ends; back (the control, or the host's
     // back through the page) returns to the grid scrolled as it was, the selection unchanged.
     void holdOpensSwipesAndGoesBack()
     {
-        Pictures pictures(30);
+        PictureFiles pictures(30, wideOrTall);
         ScriptedMediaHost native;
-        native.answerValue(u"scan_image_picker"_qs, pictures.scan());
+        native.answerValue(u"scan_image_picker"_qs, pictures.wholeList());
         Album album(m_host, R"({"maxCount":9})");
         QVERIFY(album.cell(5));
         QVERIFY(!album.page()->handleBack()); // nothing open: the host's back is the page's to close
@@ -169,9 +139,9 @@ private Q_SLOTS:
     // same marks in the grid afterwards; "下一步" closes as the grid's does.
     void selectFollowsTheGridRules()
     {
-        Pictures pictures(4);
+        PictureFiles pictures(4, wideOrTall);
         ScriptedMediaHost native;
-        native.answerValue(u"scan_image_picker"_qs, pictures.scan());
+        native.answerValue(u"scan_image_picker"_qs, pictures.wholeList());
         m_host.closes.clear();
         Album album(m_host, R"({"maxCount":1})");
         album.hold(album.cell(3)); // picture 1
@@ -201,9 +171,9 @@ private Q_SLOTS:
     // all have names and roles, the position is a heading, and the select control a check box.
     void screenReaderPreviews()
     {
-        Pictures pictures(3);
+        PictureFiles pictures(3, wideOrTall);
         ScriptedMediaHost native;
-        native.answerValue(u"scan_image_picker"_qs, pictures.scan());
+        native.answerValue(u"scan_image_picker"_qs, pictures.wholeList());
         Album album(m_host, "{}");
         QVERIFY(album.cell(4));
         std::vector<AccessibleNode> tree = accessibilityTree(&m_host.window);
@@ -233,7 +203,7 @@ private Q_SLOTS:
     // current one, a neighbour loading ahead, a few kept for reuse).
     void opensFarInALongListWithFewPages()
     {
-        Pictures pictures(2);
+        PictureFiles pictures(2, wideOrTall);
         ScriptedMediaHost native;
         List list;
         for (int i = 0; i < 5000; ++i) {

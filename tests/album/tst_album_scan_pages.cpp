@@ -2,56 +2,19 @@
 // pictures: the grid grows while the user selects, scrolls and previews; a page that never comes
 // leaves the pictures so far and says so; limited and refused access show their bar and state
 // and ask the host for its screens; numbered marks on request. All through the channel's bytes.
-#include "tests/album/AlbumTestKit.h"
+#include "tests/album/AlbumScreen.h"
 
 #include "album/page/AlbumDirModel.h"
 #include "album/page/AlbumGridModel.h"
 #include "album/page/AlbumModel.h"
 #include "album/page/AlbumPage.h"
-#include "app/PageRegistry.h"
-#include <plivet/Platform.h>
 
-#include <QImage>
-#include <QTemporaryDir>
 #include <QTest>
 
 using namespace plivet;
 using namespace plivet::test;
 
 namespace {
-
-const QString kAll = u"IsVessikAlbumAllImages"_qs;
-
-struct PictureFiles
-{
-    QTemporaryDir dir;
-    QStringList files;
-
-    explicit PictureFiles(int count)
-    {
-        for (int i = 0; i < count; ++i) {
-            QImage image(60, 40, QImage::Format_RGB32);
-            image.fill(QColor::fromHsv(i * 23 % 360, 150, 210));
-            files << dir.filePath(u"p%1.jpg"_qs.arg(i, 3, 10, QChar(u'0')));
-            image.save(files.last(), "JPEG");
-        }
-    }
-    // Pictures [from, to) of a page; even ones in "Camera", odd ones in "Screens" from `screensFrom` on.
-    [[nodiscard]] List page(int from, int to, int screensFrom = 0) const
-    {
-        List list;
-        for (int i = from; i < to; ++i)
-            list.push_back(pagePicture(files[i], i % 2 == 0 ? u"Camera"_qs : i >= screensFrom ? u"Screens"_qs : QString()));
-        return list;
-    }
-    [[nodiscard]] ChannelValue wholeList(const QList<int> &which) const
-    {
-        List list;
-        for (int i : which)
-            list.push_back(picture(files[i], files[i]));
-        return Map{{kAll, list}};
-    }
-};
 
 int toInt(const ChannelValue *value)
 {
@@ -63,11 +26,11 @@ QString toText(const ChannelValue *value)
     return value && value->asString() ? *value->asString() : QString();
 }
 
-struct Album : AlbumScreen
+struct Album : OpenAlbum
 {
-    using AlbumScreen::AlbumScreen;
+    using OpenAlbum::OpenAlbum;
 
-    [[nodiscard]] QQuickItem *mark(int row) const { return findItem(cell(row), "checkMark"); }
+    [[nodiscard]] QQuickItem *mark(int row) const { return named(cell(row), "checkMark"); }
     [[nodiscard]] QString noticeText() const
     {
         return onScreen(item("albumNotice")) ? item("albumNoticeText")->property("text").toString() : QString();
@@ -99,20 +62,8 @@ class TestAlbumScanPages : public QObject
     RecordingHost m_host;
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        ContainerBridge::instance().setHost(&m_host);
-        ContainerBridge::instance().registerPageBuilders({{u"album"_qs, buildAlbumPage}});
-        Platform::setAndroid(false);
-        m_host.window.resize(360, 640);
-        m_host.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&m_host.window));
-    }
-    void cleanupTestCase()
-    {
-        ContainerBridge::instance().setHost(nullptr);
-        collectFreedPages();
-    }
+    void initTestCase() { showAlbumHost(m_host); }
+    void cleanupTestCase() { closeAlbumHost(); }
 
     // The first page shows at once; while the next is on its way the user selects, scrolls and
     // opens the preview; the page then grows the grid and the folders without moving any of it.
@@ -124,7 +75,7 @@ private Q_SLOTS:
         native.hold(u"scan_image_page"_qs);
         Album album(m_host, R"({"maxCount":9})");
 
-        QVERIFY(waitUntil([&] { return album.cellCount() == 22 && onScreen(album.grid()); }));
+        QVERIFY(waitUntil([&] { return album.cellCount() == 22 && onScreen(album.gridView()); }));
         const ChannelValue request = native.arguments(u"scan_image_picker"_qs);
         QCOMPARE(toText(request.value(u"containerId")), album.container->uniqueId());
         QCOMPARE(toInt(request.value(u"pageSize")), AlbumModel::kFirstPageSize);
@@ -136,7 +87,7 @@ private Q_SLOTS:
 
         album.tap(album.cell(2 + 3));             // picture 3
         QCOMPARE(album.model()->selectedList(), QStringList{files.files[3]});
-        album.grid()->setProperty("contentY", 120);
+        album.gridView()->setProperty("contentY", 120);
         album.state()->changPopState();
         QVERIFY(waitUntil([&] { return album.dirLabels() == QStringList{u"全部相片 (20)"_qs, u"Camera (10)"_qs}; }));
         album.state()->changPopState();
@@ -149,7 +100,7 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return album.cellCount() == 42; }));
         QCOMPARE(album.state()->preview()->isOpen(), true);
         QCOMPARE(album.state()->preview()->position(), u"6/40"_qs);
-        QCOMPARE(album.grid()->property("contentY").toReal(), 120.0);
+        QCOMPARE(album.gridView()->property("contentY").toReal(), 120.0);
         QCOMPARE(album.model()->selectedList(), QStringList{files.files[3]});
         album.state()->closePreview();
         QVERIFY(album.mark(2 + 3)->property("checked").toBool());
@@ -206,7 +157,7 @@ private Q_SLOTS:
         ScriptedMediaHost native;
         native.answerValue(u"scan_image_picker"_qs, files.wholeList({0, 1, 2, 3, 4}));
         Album album(m_host, R"({"maxCount":9})");
-        QVERIFY(waitUntil([&] { return album.cellCount() == 7 && onScreen(album.grid()); }));
+        QVERIFY(waitUntil([&] { return album.cellCount() == 7 && onScreen(album.gridView()); }));
         processEvents();
         QCOMPARE(native.requests(), QStringList{u"scan_image_picker"_qs});
         QCOMPARE(album.noticeText(), QString());
@@ -229,7 +180,7 @@ private Q_SLOTS:
         QQuickItem *action = findItem(album.item("albumNotice"), "albumNoticeAction");
         QCOMPARE(action->property("name").toString(), u"选择更多照片"_qs);
         // The grid starts below the bar.
-        QVERIFY(album.grid()->mapToScene({0, 0}).y() >= album.item("albumNotice")->mapToScene({0, 0}).y()
+        QVERIFY(album.gridView()->mapToScene({0, 0}).y() >= album.item("albumNotice")->mapToScene({0, 0}).y()
                                                                + album.item("albumNotice")->height());
 
         album.tap(album.cell(2 + 0));
@@ -249,6 +200,37 @@ private Q_SLOTS:
         native.sendAccess(u"full"_qs);
         QVERIFY(waitUntil([&] { return album.cellCount() == 6; }));
         QCOMPARE(album.noticeText(), QString());
+    }
+
+    // A scan again that comes in pages keeps chosen what any of its pages has, and what the user
+    // chose while it ran; the rest goes once the last page is in.
+    void aRescanInPagesKeepsWhatItsPagesHave()
+    {
+        PictureFiles files(8);
+        ScriptedMediaHost native;
+        native.serveAccess(u"limited"_qs);
+        native.answerValue(u"scan_image_picker"_qs, files.wholeList());
+        Album album(m_host, R"({"maxCount":9})");
+        QVERIFY(album.waitForCells(10));
+        for (int picture : {1, 5, 6})
+            album.tapCell(2 + picture);
+        QCOMPARE(album.model()->selectedList(), (QStringList{files.files[1], files.files[5], files.files[6]}));
+
+        native.answerValue(u"show_image_selection"_qs, {});
+        native.answerValue(u"scan_image_picker"_qs, scanPage(files.page(0, 4), true));
+        native.hold(u"scan_image_page"_qs);
+        album.tap(named(album.item("albumNotice"), "albumNoticeAction"));
+        QVERIFY(waitUntil([&] { return native.requests().contains(u"scan_image_page"_qs); }));
+        QCOMPARE(album.cellCount(), 6);
+        album.tapCell(2 + 2); // chosen from the first page of the new scan
+        native.release(u"scan_image_page"_qs,
+                       scanPage(List{pagePicture(files.files[4]), pagePicture(files.files[6]), pagePicture(files.files[7])}, false));
+        QVERIFY(waitUntil([&] { return album.cellCount() == 9; }));
+        QVERIFY(waitUntil([&] {
+            return album.model()->selectedList() == QStringList{files.files[1], files.files[6], files.files[2]};
+        }));
+        QVERIFY(album.checked(2 + 5)); // picture 6, sixth in the new scan
+        QVERIFY(!album.checked(2 + 4));
     }
 
     void refusedAccess_data()
@@ -274,7 +256,7 @@ private Q_SLOTS:
         Album album(m_host, R"({"maxCount":9})");
         QVERIFY(waitUntil([&] { return onScreen(album.item("albumDenied")); }));
         QCOMPARE(album.item("albumDeniedTitle")->property("text").toString(), u"无法访问相册"_qs);
-        QVERIFY(!onScreen(album.grid()));
+        QVERIFY(!onScreen(album.gridView()));
         QVERIFY(!onScreen(album.item("albumLoading")));
         QVERIFY(!onScreen(album.item("albumNotice")));
         QVERIFY(!album.toastShown());
@@ -291,7 +273,7 @@ private Q_SLOTS:
         native.release(u"scan_image_picker"_qs, files.wholeList({})); // a held scan may still answer
         native.answerValue(u"scan_image_picker"_qs, files.wholeList({0, 1, 2}));
         native.sendAccess(u"full"_qs);
-        QVERIFY(waitUntil([&] { return album.cellCount() == 5 && onScreen(album.grid()); }));
+        QVERIFY(waitUntil([&] { return album.cellCount() == 5 && onScreen(album.gridView()); }));
         QVERIFY(!onScreen(album.item("albumDenied")));
     }
 

@@ -18,11 +18,14 @@ using namespace plivet::test;
 Q_DECLARE_METATYPE(plivet::ChannelValue)
 Q_DECLARE_METATYPE(plivet::ScanImageMap)
 Q_DECLARE_METATYPE(std::optional<QString>)
+Q_DECLARE_METATYPE(plivet::ScanImageItem)
 
 namespace {
 
 using Map = ChannelValue::Map;
 using List = ChannelValue::List;
+
+const QString kAll = QString(kAllImagesKey);
 
 ChannelValue picture(const char *path, std::int64_t size, const char *realPath)
 {
@@ -255,6 +258,70 @@ private Q_SLOTS:
         } catch (const TypeError &refused) {
             QVERIFY2(!error.isEmpty() && refused.message().contains(error), qPrintable(refused.message()));
         }
+    }
+
+    void pagesKeepEveryField_data()
+    {
+        QTest::addColumn<ChannelValue>("sent");
+        QTest::addColumn<ScanImageItem>("kept");
+        const QString longPath = u"/相册/"_qs + QString(300, u'長'); // far over 255 bytes of UTF-8
+        const QString bytes254 = u'/' + QString(253, u'e');
+        const QString bytes255 = u'/' + QString(254, u'e');
+        const std::int64_t large = std::int64_t(1) << 40;
+        QTest::newRow("path and size") << ChannelValue(Map{{u"path"_qs, "/a"}, {u"size"_qs, 5}}) << item(u"/a"_qs, 5, u"/a"_qs);
+        QTest::newRow("a long path in two scripts, a 64-bit size")
+            << ChannelValue(Map{{u"path"_qs, longPath}, {u"size"_qs, large}}) << item(longPath, large, longPath);
+        QTest::newRow("254 bytes") << ChannelValue(Map{{u"path"_qs, bytes254}}) << item(bytes254, {}, bytes254);
+        QTest::newRow("255 bytes") << ChannelValue(Map{{u"path"_qs, bytes255}}) << item(bytes255, {}, bytes255);
+        QTest::newRow("an empty path, a realPath of its own")
+            << ChannelValue(Map{{u"path"_qs, ""}, {u"realPath"_qs, longPath}, {u"size"_qs, -1}}) << item(u""_qs, -1, longPath);
+        QTest::newRow("no path") << ChannelValue(Map{{u"realPath"_qs, "/r"}}) << item({}, {}, u"/r"_qs);
+        QTest::newRow("null fields") << ChannelValue(Map{{u"path"_qs, "/a"}, {u"size"_qs, ChannelValue()}, {u"realPath"_qs, ChannelValue()}})
+                                     << item(u"/a"_qs, {}, u"/a"_qs);
+    }
+
+    // What the album keeps of a page's picture reads back as sent, also once a later page has
+    // been added after it.
+    void pagesKeepEveryField()
+    {
+        QFETCH(ChannelValue, sent);
+        QFETCH(ScanImageItem, kept);
+        const ChannelValue page = Map{{u"scanPage"_qs, Map{{u"pictures"_qs, List{sent, picture("/b", 2, "/b")}}}}};
+        ScanImageMap images = toScanAnswer(page).images;
+        QVERIFY(images == scanMap({{kAll, {kept, item(u"/b"_qs, 2, u"/b"_qs)}}}));
+        images.append(toScanAnswer(page).images);
+        const ScanImageList &all = *images.find(kAll);
+        QCOMPARE(all.size(), 4);
+        QVERIFY(all.at(0) == kept && all.at(2) == kept);
+        QCOMPARE(all.at(3).realPath, u"/b"_qs);
+    }
+
+    void findsChosenPicturesAsItReads_data()
+    {
+        QTest::addColumn<ChannelValue>("reply");
+        QTest::addColumn<bool>("byRealPath");
+        QTest::addColumn<QStringList>("found");
+        const ChannelValue page = Map{{u"scanPage"_qs, Map{{u"pictures"_qs, List{Map{{u"path"_qs, "/a"}},
+                                                                                 Map{{u"path"_qs, ""}, {u"realPath"_qs, "/r"}}}}}}};
+        QTest::newRow("a page, by path") << page << false << QStringList{u"/a"_qs};
+        QTest::newRow("a page, by realPath") << page << true << QStringList{u"/a"_qs, u"/r"_qs};
+        QTest::newRow("a whole list, by path: its all-pictures list only")
+            << ChannelValue(Map{{kAll, List{picture("/a", 1, "/r")}}, {u"Camera"_qs, List{picture("/c", 1, "/c")}}}) << false
+            << QStringList{u"/a"_qs};
+    }
+
+    // An answer names which of the chosen pictures it has, looked for where it is read.
+    void findsChosenPicturesAsItReads()
+    {
+        QFETCH(ChannelValue, reply);
+        QFETCH(bool, byRealPath);
+        QFETCH(QStringList, found);
+        const ScanKeyLookup lookup{{u"/gone"_qs, u"/r"_qs, u"/a"_qs, u"/c"_qs}, byRealPath};
+        QStringList keys = readScanAnswer(encodeChannelValue(reply), 0, lookup).foundKeys;
+        keys.sort();
+        found.sort();
+        QCOMPARE(keys, found);
+        QCOMPARE(toScanAnswer(reply).foundKeys, QStringList()); // nothing looked for, nothing named
     }
 
     void cameraReplies_data()

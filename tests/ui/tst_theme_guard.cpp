@@ -29,6 +29,7 @@ const QSet<QString> kOwnColours = {
     u"src/album/page/icons/AlbumCheckMark.qml|\"#40000000\""_qs,
     u"src/album/page/icons/AlbumCheckMark.qml|\"#FFFFD740\""_qs,
     u"src/album/page/icons/AlbumCheckMark.qml|\"white\""_qs,
+    u"src/album/page/icons/AlbumCheckMark.qml|\"#DE000000\""_qs, // the order of choice on amber
     u"src/message/home/MessageAvatar.qml|\"#5B8FF9\""_qs, // a default; rows give the sender's colour
     u"src/message/home/MessageAvatar.qml|\"white\""_qs,   // the initial on the coloured disc
     u"src/message/home/MessageBellIcon.qml|\"#FFFF9D4D\""_qs,

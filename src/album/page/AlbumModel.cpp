@@ -13,6 +13,7 @@
 #include "bridge/PageContainer.h"
 #include "plugin/ScanImagePlugn.h"
 
+#include <QQuickWindow>
 #include <QSet>
 
 #include <algorithm>
@@ -93,13 +94,19 @@ void AlbumModel::_startScan()
     const quint64 generation = ++m_scanGeneration;
     m_pageTimer.stop();
     _setProgress(ScanProgress::Scanning);
+    // Which chosen pictures the new scan still has is found where its answers are read.
+    m_lookup = {};
+    m_foundKeys.clear();
+    m_rescanAnswered = false;
+    if (m_keepSelectedOnScan)
+        m_lookup = {m_selection.keys(), m_isAndroid};
     const auto current = [this, generation] { return generation == m_scanGeneration; };
     // From the reply's arrival until its result is applied, update events wait (see _onEvent).
     const auto onReading = m_guard.wrap([this, current] {
         if (current())
             m_readingScan = true;
     });
-    AlbumRepository::getInstance().scanPhoneImg(m_containerId, kFirstPageSize, onReading).listen(
+    AlbumRepository::getInstance().scanPhoneImg(m_containerId, kFirstPageSize, onReading, m_lookup).listen(
         m_guard.wrap([this, current](ScanAnswer answer) {
             if (current())
                 _onFirstAnswer(std::move(answer));
@@ -134,26 +141,51 @@ void AlbumModel::_onFirstAnswer(ScanAnswer answer)
 {
     const bool more = answer.paged && answer.more;
     m_scanned = !more;
+    m_rescanAnswered = true;
+    m_foundKeys.unite(QSet<QString>(answer.foundKeys.cbegin(), answer.foundKeys.cend()));
     _onScan(std::move(answer.images));
     _applyHeldEvents();
-    if (more)
-        _requestPage(answer.scan);
-    else
+    if (more) {
+        _setProgress(ScanProgress::Growing);
+        _requestPageAfterFrame(answer.scan);
+    } else {
         _finishScan(ScanProgress::Complete);
+    }
+}
+
+void AlbumModel::_requestPageAfterFrame(const QString &scan)
+{
+    // The host makes the next page on its main thread: asked at once, it would hold back the
+    // frame that shows the first one. A window that draws nothing now is not waited for long.
+    QQuickWindow *window = m_context ? m_context->window() : nullptr;
+    if (!window || !window->isExposed()) {
+        _requestPage(scan);
+        return;
+    }
+    const quint64 generation = m_scanGeneration;
+    auto asked = std::make_shared<bool>(false);
+    const auto ask = m_guard.wrap([this, generation, scan, asked] {
+        if (*asked || generation != m_scanGeneration)
+            return;
+        *asked = true;
+        _requestPage(scan);
+    });
+    connect(window, &QQuickWindow::frameSwapped, this, ask, Qt::SingleShotConnection);
+    QTimer::singleShot(kFrameWaitMs, this, ask);
 }
 
 void AlbumModel::_requestPage(const QString &scan)
 {
-    _setProgress(ScanProgress::Growing);
     m_readingScan = true; // events may refer to the page on its way: they come after it
     const quint64 generation = m_scanGeneration;
     const auto current = [this, generation] { return generation == m_scanGeneration && m_pageTimer.isActive(); };
     m_pageTimer.start();
-    AlbumRepository::getInstance().scanPage(m_containerId, scan, kLaterPageSize).listen(
+    AlbumRepository::getInstance().scanPage(m_containerId, scan, kLaterPageSize, m_lookup).listen(
         m_guard.wrap([this, current](ScanAnswer answer) {
             if (!current())
                 return;
             m_pageTimer.stop();
+            m_foundKeys.unite(QSet<QString>(answer.foundKeys.cbegin(), answer.foundKeys.cend()));
             _onPage(std::move(answer.images));
             _applyHeldEvents();
             if (answer.more)
@@ -211,16 +243,13 @@ void AlbumModel::_finishScan(ScanProgress progress)
 
 void AlbumModel::_keepSelectedWhatIsThere()
 {
-    QSet<QString> present;
-    if (const ScanImageMap::Items *all = m_imageMap->find(QString(kAllImagesKey))) {
-        for (const ScanImageItem &picture : *all) {
-            if (const std::optional<QString> key = selectionKey(picture))
-                present.insert(*key);
-        }
-    }
+    if (!m_rescanAnswered) // the pictures shown are still those of the scan before
+        return;
+    // A key chosen while the scan ran was looked for by nobody: it was on screen when chosen.
+    const QSet<QString> lookedFor(m_lookup.keys.cbegin(), m_lookup.keys.cend());
     QStringList kept;
     for (const QString &key : m_selection.keys()) {
-        if (present.contains(key))
+        if (m_foundKeys.contains(key) || !lookedFor.contains(key))
             kept << key;
     }
     if (kept.size() == m_selection.size())

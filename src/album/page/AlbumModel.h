@@ -13,6 +13,7 @@
 #include "plugin/ScanPageReading.h"
 
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QPointer>
 #include <QQuickItem>
@@ -55,6 +56,8 @@ public:
     static constexpr int kFirstPageSize = 48;
     static constexpr int kLaterPageSize = 5000;
     static constexpr int kDefaultPageTimeoutMs = 10000;
+    // The next page is asked for once the first is drawn, or after this long without a frame.
+    static constexpr int kFrameWaitMs = 100;
 
     AlbumModel(std::optional<bool> needCamera, std::optional<qint64> maxCount,
                std::optional<QStringList> selectedPath, QObject *parent = nullptr);
@@ -129,6 +132,7 @@ Q_SIGNALS:
 private:
     void _startScan();
     void _onFirstAnswer(ScanAnswer answer);
+    void _requestPageAfterFrame(const QString &scan);
     void _requestPage(const QString &scan);
     void _onPage(ScanImageMap page);
     void _finishScan(ScanProgress progress);
@@ -177,6 +181,9 @@ private:
     ScanProgress m_scanProgress = ScanProgress::Scanning;
     quint64 m_scanGeneration = 0; // answers of an earlier scan or a timed-out page are dropped
     bool m_keepSelectedOnScan = false;
+    ScanKeyLookup m_lookup;     // the chosen pictures the running scan looks for
+    QSet<QString> m_foundKeys;  // those of them its answers so far have
+    bool m_rescanAnswered = false;
     bool m_numberedChoice = false;
     QTimer m_pageTimer;
     std::deque<ChannelValue> m_heldEvents; // events that arrived while the scan reply was read

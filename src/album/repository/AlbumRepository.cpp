@@ -21,14 +21,15 @@ AlbumRepository &AlbumRepository::getInstance()
 }
 
 Stream<ScanAnswer> AlbumRepository::scanPhoneImg(const QString &containerId, int pageSize,
-                                                 std::function<void()> onReading) const
+                                                 std::function<void()> onReading, ScanKeyLookup lookup) const
 {
-    return oneShot(VessikPlivetPlugin::phoneImages(containerId, pageSize, std::move(onReading)));
+    return oneShot(VessikPlivetPlugin::phoneImages(containerId, pageSize, std::move(onReading), std::move(lookup)));
 }
 
-Stream<ScanAnswer> AlbumRepository::scanPage(const QString &containerId, const QString &scan, int pageSize) const
+Stream<ScanAnswer> AlbumRepository::scanPage(const QString &containerId, const QString &scan, int pageSize,
+                                             ScanKeyLookup lookup) const
 {
-    return oneShot(VessikPlivetPlugin::nextPhoneImages(containerId, scan, pageSize));
+    return oneShot(VessikPlivetPlugin::nextPhoneImages(containerId, scan, pageSize, std::move(lookup)));
 }
 
 Stream<std::optional<QString>> AlbumRepository::nativeCamera(const QString &containerId) const

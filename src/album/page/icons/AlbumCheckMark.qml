@@ -4,7 +4,8 @@ import Plivet
 // The selection mark, drawn on a 24-unit grid: a filled amber circle with a white tick when
 // checked; otherwise an outlined grey (FF9E9E9E) circle with a grey tick, its inside left clear.
 // A soft dark halo under the outline keeps it visible on pale pictures. With a `number` (the
-// order of choice) the checked circle shows that number instead of the tick.
+// order of choice) the checked circle shows that number instead of the tick, dark: white
+// figures on amber are hard to read.
 Item {
     id: mark
     property real size: 25
@@ -56,6 +57,6 @@ Item {
         // qmllint enable type
         font.pixelSize: mark.numberSize
         font.bold: true
-        color: "white"
+        color: "#DE000000"
     }
 }
