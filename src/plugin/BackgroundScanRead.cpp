@@ -13,7 +13,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
 
 namespace plivet {
 
@@ -22,31 +21,23 @@ namespace {
 #if defined(__SANITIZE_THREAD__)
 extern "C" void __tsan_acquire(void *addr);
 extern "C" void __tsan_release(void *addr);
-// The pool's queue is guarded by a lock that ThreadSanitizer cannot see in a Qt built without
-// it: these tell it that what the UI thread wrote before starting a job is visible to the job.
-char poolStartTag;
-void publishToPool() { __tsan_release(&poolStartTag); }
-void receiveFromUiThread() { __tsan_acquire(&poolStartTag); }
+// The two hand-overs between the threads go through locks that ThreadSanitizer cannot see in a
+// Qt built without it (the pool's queue, the event queue): these tell it that what one thread
+// wrote before a hand-over is visible to the other after it.
+void handingOver(void *what) { __tsan_release(what); }
+void takingOver(void *what) { __tsan_acquire(what); }
 #else
-void publishToPool() {}
-void receiveFromUiThread() {}
+void handingOver(void *) {}
+void takingOver(void *) {}
 #endif
 
-class ReadHandOff;
-
-// Guards every read's `receiver`. The pool thread also makes and posts the hand-off call under
-// it, and the UI thread takes it before it reads that call: Qt's event queue orders the two as
-// well, but with a lock a thread checker can follow.
-std::mutex handOffMutex;
-
-// What the pool thread and the UI thread share. The pool thread writes the outcome before it
-// posts the hand-off, and reads `receiver` only under handOffMutex.
+// What the pool thread and the UI thread share: the pool thread writes the outcome before it
+// posts the hand-off; the UI thread reads it after the hand-off arrived.
 struct SharedRead
 {
     std::optional<ScanAnswer> answer;
     std::exception_ptr error;
-    ReadHandOff *receiver = nullptr; // guarded by handOffMutex; null once the receiver is going away
-    bool abandoned = false;          // UI thread only
+    bool abandoned = false; // UI thread only
 };
 
 // The waiting coroutine's receiver on the UI thread, made there when the read starts. The
@@ -54,46 +45,37 @@ struct SharedRead
 // application goes away before the resume is delivered (its event loop has ended) the receiver
 // resumes the coroutine itself, with a failure nobody will see, so that every frame of the
 // chain ends and frees what it holds.
+//
+// The pool thread may post to it without a check: it goes away only after the hand-off arrived
+// (handOver) or with the application's children, and ~QCoreApplication waits for the global
+// pool's jobs (QThreadPool::waitForDone) before QObject's destructor deletes the children.
 class ReadHandOff : public QObject
 {
 public:
     ReadHandOff(std::coroutine_handle<> handle, std::shared_ptr<SharedRead> shared)
         : QObject(QCoreApplication::instance()), m_handle(handle), m_shared(std::move(shared))
     {
-        m_shared->receiver = this; // before the pool job starts: starting it publishes this
     }
 
     ~ReadHandOff() override
     {
-        {
-            // Waits for a pool thread that is posting to this object right now.
-            const std::lock_guard lock(handOffMutex);
-            m_shared->receiver = nullptr;
-        }
         if (!m_resumed) {
             m_shared->abandoned = true;
             resume();
         }
     }
 
-    // The pool thread's part: post the resume while the receiver is still there.
-    static void post(const std::shared_ptr<SharedRead> &shared)
+    // The pool thread's part, once the outcome is written.
+    void post()
     {
-        const std::lock_guard lock(handOffMutex);
-        if (ReadHandOff *receiver = shared->receiver) {
-            QMetaObject::invokeMethod(
-                receiver,
-                [receiver] {
-                    { const std::lock_guard lock(handOffMutex); } // before `receiver` is read
-                    receiver->handOver();
-                },
-                Qt::QueuedConnection);
-        }
+        handingOver(m_shared.get());
+        QMetaObject::invokeMethod(this, &ReadHandOff::handOver, Qt::QueuedConnection);
     }
 
 private:
     void handOver()
     {
+        takingOver(m_shared.get());
         deleteLater(); // not while its own event is being delivered
         resume();
     }
@@ -119,17 +101,18 @@ struct PoolRead
     [[nodiscard]] bool await_ready() const noexcept { return false; }
     void await_suspend(std::coroutine_handle<> handle)
     {
-        new ReadHandOff(handle, shared); // owned by the application object until it resumes
-        std::function<void()> job = [reply = std::move(reply), lookup = std::move(lookup), shared = shared] {
-            receiveFromUiThread();
+        // Owned by the application object until it resumes.
+        auto *receiver = new ReadHandOff(handle, shared);
+        std::function<void()> job = [reply = std::move(reply), lookup = std::move(lookup), shared = shared, receiver] {
+            takingOver(receiver);
             try {
                 shared->answer = readScanAnswer(reply.bytes, reply.offset, lookup);
             } catch (...) {
                 shared->error = std::current_exception();
             }
-            ReadHandOff::post(shared);
+            receiver->post();
         };
-        publishToPool();
+        handingOver(receiver);
         QThreadPool::globalInstance()->start(std::move(job));
     }
     ScanAnswer await_resume()
