@@ -243,6 +243,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("folder");
         QTest::newRow("zh_CN 1") << kChina << qint64(1) << u"1条未读"_qs << u"1"_qs << u"Camera (1)"_qs;
         QTest::newRow("zh_CN 120") << kChina << qint64(120) << u"120条未读"_qs << u"99+"_qs << u"Camera (120)"_qs;
+        QTest::newRow("zh_CN 5000") << kChina << qint64(5000) << u"5000条未读"_qs << u"99+"_qs << u"Camera (5000)"_qs;
         QTest::newRow("en_US 1") << kEnglish << qint64(1) << u"1 unread message"_qs << u"1"_qs << u"Camera (1)"_qs;
         QTest::newRow("en_US 1200") << kEnglish << qint64(1200) << u"1,200 unread messages"_qs << u"99+"_qs
                                     << u"Camera (1,200)"_qs;

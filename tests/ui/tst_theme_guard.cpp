@@ -59,7 +59,7 @@ const QRegularExpression kColourCall(uR"((?<![\w.])Qt\.(?:rgba|rgb|hsla|hsva|hsl
 const QRegularExpression kFontSize(uR"((?<![\w.])(?:font\.)?(?:pixelSize|pointSize)\s*:\s*([^\n;}]+))"_qs);
 // What a font size may be bound to: a size of the theme, or a number (or a size property of the
 // component) times the text scale, rounded.
-const QRegularExpression kThemedSize(uR"(^(?:Theme\.\w+Size|Math\.round\(\s*(?:\d+|[\w.]+\.size|[\w.]+Size)\s*\*\s*Theme\.textScale\s*\))$)"_qs);
+const QRegularExpression kThemedSize(uR"(^(?:Theme\.\w+Size|Math\.round\(\s*(?:\d+|size|[\w.]+\.size|[\w.]+Size)\s*\*\s*Theme\.textScale\s*\))$)"_qs);
 
 } // namespace
 

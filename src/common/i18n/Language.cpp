@@ -67,7 +67,12 @@ QString Language::number(qint64 count)
 
 QLocale Language::formatLocale() const
 {
-    return m_translator ? m_locale : QLocale(QLocale::Chinese, QLocale::China);
+    if (m_translator)
+        return m_locale;
+    // The source texts' numbers are written as they always were: no group separators.
+    QLocale chinese(QLocale::Chinese, QLocale::China);
+    chinese.setNumberOptions(QLocale::OmitGroupSeparator);
+    return chinese;
 }
 
 } // namespace plivet

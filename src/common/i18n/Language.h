@@ -35,7 +35,8 @@ public:
     [[nodiscard]] QString translationName() const { return m_translationName; }
     [[nodiscard]] bool rightToLeft() const { return m_locale.textDirection() == Qt::RightToLeft; }
     // The locale dates and numbers are written in: the host's, while its translation shows;
-    // Chinese (China) with the source texts, so a screen never mixes two languages.
+    // Chinese (China) with the source texts, so a screen never mixes two languages, and
+    // without group separators there, as the Chinese screens always wrote counts.
     [[nodiscard]] QLocale formatLocale() const;
     // A count as the screens write it: in formatLocale(), with its digits and grouping.
     [[nodiscard]] static QString number(qint64 count);
