@@ -73,12 +73,16 @@ void ItemInspector::collect(QQuickItem *item, qreal opacity, QRectF clip, std::v
     opacity *= item->opacity();
     if (opacity <= 0.0)
         return;
-    const QRectF rect = item->mapRectToScene(item->boundingRect());
+    // A text field's bounding rectangle is that of its text, which is empty (and, aligned to
+    // the right, outside the field's clip) while nothing is typed: a field is its whole box.
+    const auto kind = kindOf(item);
+    const QRectF own = kind == Kind::Input ? QRectF(0, 0, item->width(), item->height()) : item->boundingRect();
+    const QRectF rect = item->mapRectToScene(own);
     if (item->clip())
         clip = clip.intersected(rect);
     if (clip.isEmpty())
         return;
-    if (auto kind = kindOf(item)) {
+    if (kind) {
         const QRectF visible = rect.intersected(clip);
         if (!visible.isEmpty() || *kind == Kind::Input) {
             Shown shown{item, *kind, rect};
