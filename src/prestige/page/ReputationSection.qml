@@ -24,6 +24,7 @@ Column {
             anchors.rightMargin: 10
             anchors.verticalCenter: parent.verticalCenter
             maximumLineCount: 1
+            horizontalAlignment: Text.AlignLeft // mirrored with the page: right-aligned there
             size: 14
             color: Theme.onSectionColor
             text: section.row.category
