@@ -10,4 +10,5 @@ plivet_add_fuzzer(fuzz_scan_conversion LIBS plivet_fuzz_channel_codec SOURCES
     ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageItem.cpp
     ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageList.cpp
     ${PROJECT_SOURCE_DIR}/src/plugin/ScanPictureReading.cpp
-    ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageConversion.cpp)
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageConversion.cpp
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanPageReading.cpp)
