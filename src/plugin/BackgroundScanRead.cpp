@@ -30,6 +30,9 @@ void takingOver(void *what) { __tsan_acquire(what); }
 void handingOver(void *) {}
 void takingOver(void *) {}
 #endif
+// What the job start is announced on: a fixed address, since the job cannot read anything of
+// its own (its captures included) before it has taken the hand-over.
+char jobStart;
 
 // What the pool thread and the UI thread share: the pool thread writes the outcome before it
 // posts the hand-off; the UI thread reads it after the hand-off arrived.
@@ -104,7 +107,7 @@ struct PoolRead
         // Owned by the application object until it resumes.
         auto *receiver = new ReadHandOff(handle, shared);
         std::function<void()> job = [reply = std::move(reply), lookup = std::move(lookup), shared = shared, receiver] {
-            takingOver(receiver);
+            takingOver(&jobStart);
             try {
                 shared->answer = readScanAnswer(reply.bytes, reply.offset, lookup);
             } catch (...) {
@@ -112,7 +115,7 @@ struct PoolRead
             }
             receiver->post();
         };
-        handingOver(receiver);
+        handingOver(&jobStart);
         QThreadPool::globalInstance()->start(std::move(job));
     }
     ScanAnswer await_resume()
