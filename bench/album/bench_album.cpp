@@ -62,21 +62,26 @@ class TimedApplication : public QGuiApplication
 public:
     using QGuiApplication::QGuiApplication;
 
+    // Events dispatched at the depth this is called at are timed (the code that measures may
+    // itself run inside an event's handler, with a loop of its own).
     void startRecording()
     {
         m_recording = true;
+        m_recordedDepth = m_depth;
+        m_timedEvents = 0;
         m_longestCpu = 0;
         m_longestWall = 0;
         m_longestWhat.clear();
     }
     void stopRecording() { m_recording = false; }
     [[nodiscard]] double longestCpuMs() const { return m_longestCpu; }
+    [[nodiscard]] int timedEvents() const { return m_timedEvents; }
     [[nodiscard]] double longestWallMs() const { return double(m_longestWall) / 1e6; }
     [[nodiscard]] const QByteArray &longestWhat() const { return m_longestWhat; }
 
     bool notify(QObject *receiver, QEvent *event) override
     {
-        if (!m_recording || m_depth > 0) {
+        if (!m_recording || m_depth != m_recordedDepth) {
             ++m_depth;
             const bool handled = QGuiApplication::notify(receiver, event);
             --m_depth;
@@ -90,6 +95,7 @@ public:
         ++m_depth;
         const bool handled = QGuiApplication::notify(receiver, event);
         --m_depth;
+        ++m_timedEvents;
         m_longestWall = std::max(m_longestWall, clock.nsecsElapsed());
         if (const double cpu = threadCpuMs() - cpuBefore; cpu > m_longestCpu) {
             m_longestCpu = cpu;
@@ -101,6 +107,8 @@ public:
 private:
     bool m_recording = false;
     int m_depth = 0;
+    int m_recordedDepth = 0;
+    int m_timedEvents = 0;
     double m_longestCpu = 0;
     qint64 m_longestWall = 0;
     QByteArray m_longestWhat;
@@ -445,6 +453,8 @@ Figures run(TimedApplication &app, BenchHost &host, InProcessMessenger &link, in
     spin(host.window, wholeLibrary);
     figures.scanToLibrary = ms(clock.nsecsElapsed());
     app.stopRecording();
+    if (app.timedEvents() == 0)
+        qFatal("no event of the UI thread was timed between the scan request and the whole library");
     figures.longestBlock = app.longestCpuMs();
     figures.longestBlockWall = app.longestWallMs();
     figures.longestBlockWhat = app.longestWhat();
