@@ -138,6 +138,7 @@ std::unique_ptr<dev::DevServer> startDevServer()
 {
     dev::DevServerOptions options;
     options.storePath = QDir::temp().filePath(u"plivet-test-lifecycle-store.jsonl"_qs);
+    options.port = 0; // a free port: the default one may be taken by a server of the machine
     auto server = std::make_unique<dev::DevServer>(options);
     return server->start() ? std::move(server) : nullptr;
 }
@@ -157,6 +158,46 @@ qsizetype linesStarting(const ConsoleCapture &console, const QString &start)
     return std::count_if(console.lines().begin(), console.lines().end(),
                          [&](const QString &line) { return line.startsWith(start); });
 }
+
+qsizetype linesContaining(const ConsoleCapture &console, const QString &part)
+{
+    return std::count_if(console.lines().begin(), console.lines().end(),
+                         [&](const QString &line) { return line.contains(part); });
+}
+
+// The app's API while it lives: a server of the test's own that takes every request and never
+// answers. A page's fetch then ends its start by arriving there, whatever listens on the
+// machine's ports, and nothing it prints can come later.
+class SilentApi
+{
+public:
+    SilentApi()
+    {
+        m_server.setDefaultReply(ScriptedReply{.held = true});
+        ApiSettings::setBaseAddress(m_server.address());
+    }
+    ~SilentApi() { ApiSettings::setBaseAddress(m_before); }
+    SilentApi(const SilentApi &) = delete;
+    SilentApi &operator=(const SilentApi &) = delete;
+
+    [[nodiscard]] qsizetype requests() const { return m_server.requests().size(); }
+
+private:
+    QString m_before = ApiSettings::baseAddress();
+    ScriptedServer m_server;
+};
+
+// Waits until a page's start has ended: `requests` requests in all have reached the API, and
+// the line its start prints (none: it prints nothing) has come.
+bool started(const ConsoleCapture &console, const QString &startLine, const SilentApi &api, qsizetype requests)
+{
+    return waitUntil([&] {
+        return api.requests() == requests && (startLine.isEmpty() || linesContaining(console, startLine) == 1);
+    }, 10000);
+}
+
+// What the album prints as it starts in these tests: there is no native half, its scan fails.
+const QString kNoScan = u"No implementation found for method scan_image_picker"_qs;
 
 } // namespace
 
@@ -197,12 +238,17 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("params");
         QTest::addColumn<QString>("backControl");
         QTest::addColumn<QVariant>("result"); // null: a close without a result
-        QTest::newRow("album: cancel, empty result") << u"album"_qs << QByteArray("{}") << u"albumCancel"_qs << QVariant(u""_qs);
-        QTest::newRow("feedback form") << u"comment_suggest"_qs << QByteArray("{}") << u"navBack"_qs << QVariant();
+        QTest::addColumn<QString>("startLine");
+        QTest::addColumn<int>("fetches");
+        QTest::newRow("album: cancel, empty result")
+            << u"album"_qs << QByteArray("{}") << u"albumCancel"_qs << QVariant(u""_qs) << kNoScan << 0;
+        QTest::newRow("feedback form") << u"comment_suggest"_qs << QByteArray("{}") << u"navBack"_qs << QVariant() << QString() << 0;
         QTest::newRow("reputations") << u"prestige"_qs << QByteArray(R"({"cookie":"k","userId":7})") << u"backButton"_qs
-                                     << QVariant();
-        QTest::newRow("message list: no back control") << u"message_home"_qs << QByteArray("none") << QString() << QVariant();
-        QTest::newRow("error page: no back control") << u"prestige"_qs << QByteArray("none") << QString() << QVariant();
+                                     << QVariant() << QString() << 1;
+        QTest::newRow("message list: no back control")
+            << u"message_home"_qs << QByteArray("none") << QString() << QVariant() << QString() << 0;
+        QTest::newRow("error page: no back control")
+            << u"prestige"_qs << QByteArray("none") << QString() << QVariant() << QString() << 0;
     }
     void systemBackClosesAsTheBackControl()
     {
@@ -210,11 +256,15 @@ private Q_SLOTS:
         QFETCH(QByteArray, params);
         QFETCH(QString, backControl);
         QFETCH(QVariant, result);
+        QFETCH(QString, startLine);
+        QFETCH(int, fetches);
         const std::optional<QString> expected = result.isNull() ? std::nullopt : std::optional(result.toString());
+        const SilentApi api;
 
+        ConsoleCapture startLines;
         PageContainer *byBack = m_host->open(route, paramsFrom(params));
         QVERIFY(byBack);
-        QTest::qWait(300); // its start (a failing fetch or scan) has printed what it prints
+        QVERIFY2(started(startLines, startLine, api, fetches), qPrintable(startLines.lines().join(u'\n')));
         ConsoleCapture backLines;
         QCOMPARE(handleBack(byBack->uniqueId()), BackResult::WillClose);
         QCOMPARE(m_host->closes, QStringList{byBack->uniqueId()});
@@ -224,9 +274,10 @@ private Q_SLOTS:
 
         if (backControl.isEmpty())
             return;
+        startLines.clear();
         PageContainer *byTap = m_host->open(route, paramsFrom(params));
         QVERIFY(byTap);
-        QTest::qWait(300);
+        QVERIFY2(started(startLines, startLine, api, 2 * fetches), qPrintable(startLines.lines().join(u'\n')));
         QQuickItem *control = named(byTap, backControl);
         QVERIFY(control && control->isVisible());
         ConsoleCapture tapLines;
@@ -653,19 +704,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QByteArray>("params");
         QTest::addColumn<QString>("backControl");
-        QTest::newRow("album") << u"album"_qs << QByteArray("{}") << u"albumCancel"_qs;
-        QTest::newRow("feedback form") << u"comment_suggest"_qs << QByteArray("{}") << u"navBack"_qs;
-        QTest::newRow("reputations") << u"prestige"_qs << QByteArray(R"({"cookie":"k","userId":7})") << u"backButton"_qs;
-        QTest::newRow("message list") << u"message_home"_qs << QByteArray("none") << QString();
+        QTest::addColumn<QString>("startLine");
+        QTest::addColumn<int>("fetches");
+        QTest::newRow("album") << u"album"_qs << QByteArray("{}") << u"albumCancel"_qs << kNoScan << 0;
+        QTest::newRow("feedback form") << u"comment_suggest"_qs << QByteArray("{}") << u"navBack"_qs << QString() << 0;
+        QTest::newRow("reputations") << u"prestige"_qs << QByteArray(R"({"cookie":"k","userId":7})") << u"backButton"_qs
+                                     << QString() << 1;
+        QTest::newRow("message list") << u"message_home"_qs << QByteArray("none") << QString() << QString() << 0;
     }
     void aPageAsksToCloseOnce()
     {
         QFETCH(QString, route);
         QFETCH(QByteArray, params);
         QFETCH(QString, backControl);
+        QFETCH(QString, startLine);
+        QFETCH(int, fetches);
+        const SilentApi api;
+        ConsoleCapture startLines;
         PageContainer *container = m_host->open(route, paramsFrom(params));
         QVERIFY(container);
-        QTest::qWait(300);
+        QVERIFY2(started(startLines, startLine, api, fetches), qPrintable(startLines.lines().join(u'\n')));
         const QString id = container->uniqueId();
         QQuickItem *control = backControl.isEmpty() ? nullptr : named(container, backControl);
         if (control)
