@@ -18,6 +18,7 @@
 #include <QInputMethodEvent>
 #include <QTextCharFormat>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 #include <QTextStream>
 
@@ -178,6 +179,56 @@ QCoro::Task<> ScriptDriver::waitAnnounced(QString text, int ms)
              u"announced instead: "_qs + accessible::announcements(front()).join(u" / "_qs));
 }
 
+QCoro::Task<> ScriptDriver::waitPictures(int count, int ms)
+{
+    // Shown pictures (images with a source) and how many of them are read and ready to draw
+    // (QQuickImageBase::Ready); an image still loading, or one that failed, is not.
+    const auto pictures = [this] {
+        std::pair<int, int> shownAndReady{0, 0};
+        for (const ItemInspector::Shown &shown : ItemInspector(front()).shownItems()) {
+            if (shown.kind != ItemInspector::Kind::Image)
+                continue;
+            ++shownAndReady.first;
+            if (shown.item->property("status").toInt() == 1)
+                ++shownAndReady.second;
+        }
+        return shownAndReady;
+    };
+    const std::function<bool()> loaded = [pictures, count] {
+        const auto [shown, ready] = pictures();
+        return shown >= count && ready == shown;
+    };
+    if (!co_await pollUntil(loaded, ms)) {
+        const auto [shown, ready] = pictures();
+        fail(u"wait-pictures %1 %2"_qs.arg(count).arg(ms), u"%1 shown, %2 of them loaded"_qs.arg(shown).arg(ready));
+    }
+}
+
+QCoro::Task<> ScriptDriver::waitChecked(int count, int ms)
+{
+    // The checked elements as a screen reader reads them, each once however many of its
+    // items are shown (a picture cell is its picture, its mark and its tap area).
+    const auto checked = [this] {
+        QSet<const QObject *> elements;
+        for (const ItemInspector::Shown &shown : ItemInspector(front()).shownItems()) {
+            const QAccessibleInterface *element = accessible::owner(shown.item);
+            if (element && element->state().checkable && element->state().checked)
+                elements.insert(element->object());
+        }
+        return int(elements.size());
+    };
+    const std::function<bool()> reached = [checked, count] { return checked() == count; };
+    if (!co_await pollUntil(reached, ms))
+        fail(u"wait-checked %1 %2"_qs.arg(count).arg(ms), u"%1 checked"_qs.arg(checked()));
+}
+
+QCoro::Task<> ScriptDriver::waitClosed(int ms)
+{
+    const std::function<bool()> closed = [this] { return !m_host || m_host->openWindowCount() == 0; };
+    if (!co_await pollUntil(closed, ms))
+        fail(u"wait-closed %1"_qs.arg(ms), u"%1 pages still open"_qs.arg(m_host ? m_host->openWindowCount() : 0));
+}
+
 QCoro::Task<> ScriptDriver::drag(QPointF from, QPointF to, int ms)
 {
     QPointer<ScriptDriver> self(this);
@@ -215,6 +266,24 @@ QCoro::Task<> ScriptDriver::runStep(QString line)
             co_await waitText(text, ms);
         else
             co_await waitAnnounced(text, ms);
+    } else if (command == u"wait-pictures"_qs || command == u"wait-checked"_qs) {
+        const QStringList n = rest.split(u' ', Qt::SkipEmptyParts);
+        bool countOk = false;
+        bool msOk = false;
+        const int count = n.value(0).toInt(&countOk);
+        const int ms = n.value(1).toInt(&msOk);
+        if (n.size() != 2 || !countOk || !msOk || count < 0 || ms < 0)
+            co_return fail(line, command + u" takes COUNT MS"_qs);
+        if (command == u"wait-pictures"_qs)
+            co_await waitPictures(count, ms);
+        else
+            co_await waitChecked(count, ms);
+    } else if (command == u"wait-closed"_qs) {
+        bool ok = false;
+        const int ms = rest.toInt(&ok);
+        if (!ok || ms < 0)
+            co_return fail(line, u"wait-closed takes milliseconds"_qs);
+        co_await waitClosed(ms);
     } else if (command == u"tap-text"_qs) {
         QQuickItem *item = ItemInspector(front()).topmostWithText(rest);
         if (!item)

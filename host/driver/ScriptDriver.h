@@ -38,6 +38,9 @@ private:
     QCoro::Task<bool> pollUntil(const std::function<bool()> &holds, int ms);
     QCoro::Task<> waitText(QString text, int ms);
     QCoro::Task<> waitAnnounced(QString text, int ms);
+    QCoro::Task<> waitPictures(int count, int ms);
+    QCoro::Task<> waitChecked(int count, int ms);
+    QCoro::Task<> waitClosed(int ms);
     QCoro::Task<> drag(QPointF from, QPointF to, int ms);
     void tapAt(QPointF pos);
     void fail(const QString &line, const QString &why);

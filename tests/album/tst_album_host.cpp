@@ -86,8 +86,9 @@ private Q_SLOTS:
         const QString selection = shots.filePath(u"selection.png"_qs);
         const HostRun run = HostRun::run(
             {u"--route"_qs, u"album"_qs, u"--params"_qs, uR"({"maxCount":2})"_qs, u"--pictures"_qs, pictures.dir.path()},
-            u"wait-text 本地相机 5000\nwait 500\ndump\nshot "_qs + grid + u"\n"_qs + tap(2) + tap(3) + tap(4)
-                + u"wait-text 最多选择2张图片 2000\nwait 100\nshot "_qs + selection + u"\ntap-text 下一步\nwait 500\n"_qs);
+            u"wait-text 本地相机 5000\nwait-pictures 8 5000\ndump\nshot "_qs + grid + u"\n"_qs + tap(2) + tap(3) + tap(4)
+                + u"wait-text 最多选择2张图片 2000\nwait-checked 2 2000\nshot "_qs + selection
+                + u"\ntap-text 下一步\nwait-closed 5000\n"_qs);
 
         QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QCOMPARE(shownPictures(run).mid(0, 6), pictures.newestFirst.mid(0, 6)); // newest first, after the cameras
@@ -113,8 +114,8 @@ private Q_SLOTS:
         Pictures pictures(6);
         const HostRun run = HostRun::run({u"--route"_qs, u"album"_qs, u"--params"_qs, uR"({"maxCount":2})"_qs,
                                           u"--pictures"_qs, pictures.dir.path(), u"--platform-android"_qs},
-                                         u"wait-text 本地相机 5000\nwait 2500\ndump\n"_qs + tap(3) + tap(2)
-                                             + u"tap-text 下一步\nwait 500\n"_qs);
+                                         u"wait-text 本地相机 5000\nwait-pictures 6 10000\ndump\n"_qs + tap(3) + tap(2)
+                                             + u"tap-text 下一步\nwait-closed 5000\n"_qs);
         QVERIFY2(run.succeeded(), qPrintable(run.report()));
         const QStringList shown = shownPictures(run);
         QCOMPARE(shown.size(), 6); // every tile has its thumbnail by now
@@ -137,8 +138,10 @@ private Q_SLOTS:
         const QPoint held = cellCentre(3); // picture 1: 300 × 400
         const HostRun run = HostRun::run(
             {u"--route"_qs, u"album"_qs, u"--params"_qs, uR"({"maxCount":2})"_qs, u"--pictures"_qs, pictures.dir.path()},
-            u"wait-text 本地相机 5000\nwait 500\ndrag %1 %2 %1 %2 1000\nwait-text 2/8 2000\nwait 500\nshot "_qs.arg(held.x()).arg(held.y())
-                + shot + u"\ntap-text 下一步\nwait 500\n"_qs);
+            u"wait-text 本地相机 5000\nwait-pictures 8 5000\ndrag %1 %2 %1 %2 1000\nwait-text 2/8 2000\nwait-pictures 1 5000\nshot "_qs
+                .arg(held.x())
+                .arg(held.y())
+                + shot + u"\ntap-text 下一步\nwait-closed 5000\n"_qs);
         QVERIFY2(run.succeeded(), qPrintable(run.report()));
         QVERIFY2(run.indexOf(u"host: album selection 1 []"_qs) > 0, qPrintable(run.report()));
 
