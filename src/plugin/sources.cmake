@@ -3,6 +3,7 @@ plivet_part(SOURCES
     ScanImageItem.h ScanImageItem.cpp
     ScanPictureReading.h ScanPictureReading.cpp
     ScanImageConversion.h ScanImageConversion.cpp
+    ScanImageEvents.h ScanImageEvents.cpp
     ScanPageReading.h ScanPageReading.cpp
     BackgroundScanRead.h BackgroundScanRead.cpp
     ScanImagePlugn.h ScanImagePlugn.cpp

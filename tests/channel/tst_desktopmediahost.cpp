@@ -3,6 +3,7 @@
 #include "channel/EventChannel.h"
 #include "channel/InProcessMessenger.h"
 #include "host/media/DesktopMediaHost.h"
+#include "plugin/ScanImageEvents.h"
 #include "plugin/ScanImagePlugn.h"
 #include "plugin/VessikPlivetPlugin.h"
 
@@ -98,21 +99,6 @@ struct Setup
     TaskOutcome<ScanImageMap> scan() { return finish(ScanImagePlugn::scanImages(module)); }
 };
 
-// Applies path events to a scan result the way the album does: a known path stays.
-void applyEvent(ScanImageMap &images, const ChannelValue &event)
-{
-    for (auto &entry : images) {
-        const ChannelValue *list = event.value(entry.key);
-        if (!list || !list->asList())
-            continue;
-        for (qsizetype i = 0; i < entry.items.size() && std::size_t(i) < list->asList()->size(); ++i) {
-            const ChannelValue *path = (*list->asList())[std::size_t(i)].value(u"path");
-            if (path && path->asString() && entry.items.path(i).value_or(QString()).isEmpty())
-                entry.items.setPath(i, *path->asString());
-        }
-    }
-}
-
 } // namespace
 
 class TestDesktopMediaHost : public QObject
@@ -189,8 +175,12 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return events.size() == 4; }));
         processEvents();
         QCOMPARE(events.size(), 4);
+        // Read as the album reads them: each readable picture gets its thumbnail once in
+        // every list that has it (all pictures and its folder), the unreadable one never.
+        std::size_t updates = 0;
         for (const ChannelValue &event : events)
-            applyEvent(images, event);
+            updates += applyPathEvent(images, event).size();
+        QCOMPARE(updates, std::size_t(2 * 6));
         QCOMPARE(events[3].value(u"IsVessikAlbumAllImages")->asList()->size(), std::size_t(7)); // earlier positions are null
         QVERIFY(events[3].value(u"IsVessikAlbumAllImages")->asList()->front().isNull());
 

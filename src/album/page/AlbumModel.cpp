@@ -276,16 +276,10 @@ void AlbumModel::_setProgress(ScanProgress progress)
 
 void AlbumModel::_onAccess(const ChannelValue &event)
 {
-    const QString *state = event.asString();
-    if (!state)
-        return;
-    Access access = Access::Full;
-    if (*state == u"limited")
-        access = Access::Limited;
-    else if (*state == u"denied")
-        access = Access::Denied;
-    else if (*state != u"full")
+    const std::optional<Access> read = readAccessEvent(event);
+    if (!read)
         return; // a state this module does not know changes nothing
+    const Access access = *read;
     const Access before = m_access;
     _setAccess(access);
     // More pictures may be visible now: scan again. The first state comes as the first scan
@@ -394,36 +388,13 @@ void AlbumModel::_onEvent(const ChannelValue &event)
         return;
     }
     bool coverChanged = false;
-    if (const ChannelValue::Map *dirs = event.asMap()) {
-        for (const auto &[key, news] : *dirs) {
-            const QString *dir = key.asString();
-            // A key that comes twice counts with its last list, as a map read from the wire keeps it.
-            if (!dir || event.value(*dir) != &news || !news.asList())
-                continue;
-            ScanImageMap::Items *items = m_imageMap->find(*dir);
-            if (!items)
-                continue;
-            const ChannelValue::List &list = *news.asList();
-            const qsizetype count = qMin(items->size(), qsizetype(list.size()));
-            for (qsizetype i = 0; i < count; ++i) {
-                const ChannelValue &element = list[std::size_t(i)];
-                if (!element.isMap())
-                    continue;
-                const ChannelValue *newPath = element.value(u"path");
-                const QString *text = newPath ? newPath->asString() : nullptr;
-                if (!text)
-                    continue;
-                if (const std::optional<QString> known = items->path(i); known && !known->isEmpty())
-                    continue; // a known path is never replaced
-                items->setPath(i, *text);
-                if (*dir == m_nowDir)
-                    ++m_pathRevision;
-                if (i == 0) { // the directory's cover is its first picture
-                    if (auto entry = m_dirIndex.constFind(*dir); entry != m_dirIndex.constEnd()) {
-                        m_dirList[*entry].pic = _cover(*items);
-                        coverChanged = true;
-                    }
-                }
+    for (const PathUpdate &update : applyPathEvent(*m_imageMap, event)) {
+        if (update.dir == m_nowDir)
+            ++m_pathRevision;
+        if (update.index == 0) { // the directory's cover is its first picture
+            if (auto entry = m_dirIndex.constFind(update.dir); entry != m_dirIndex.constEnd()) {
+                m_dirList[*entry].pic = _cover(*m_imageMap->find(update.dir));
+                coverChanged = true;
             }
         }
     }

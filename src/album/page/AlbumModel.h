@@ -9,6 +9,7 @@
 #include "common/async/Stream.h"
 #include "common/live/BaseModel.h"
 #include "common/live/LiveData.h"
+#include "plugin/ScanImageEvents.h"
 #include "plugin/ScanImageItem.h"
 #include "plugin/ScanPageReading.h"
 
@@ -50,7 +51,7 @@ class AlbumModel : public BaseModel
 {
     Q_OBJECT
 public:
-    enum class Access { Full, Limited, Denied };
+    using Access = MediaAccess;
     enum class ScanProgress { Scanning, Growing, Complete, Incomplete };
     // The first page fills about a screen; later pages are larger, as few as possible.
     static constexpr int kFirstPageSize = 48;
