@@ -1,4 +1,4 @@
-# The channel codec and the scan conversion read outside bytes: fuzz them.
+# The channel codec, the scan conversion and the media events read outside bytes: fuzz them.
 plivet_add_fuzz_sources(plivet_fuzz_channel_codec SOURCES
     ${PROJECT_SOURCE_DIR}/src/channel/ChannelValue.cpp
     ${PROJECT_SOURCE_DIR}/src/channel/ChannelCodec.cpp
@@ -12,3 +12,10 @@ plivet_add_fuzzer(fuzz_scan_conversion LIBS plivet_fuzz_channel_codec SOURCES
     ${PROJECT_SOURCE_DIR}/src/plugin/ScanPictureReading.cpp
     ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageConversion.cpp
     ${PROJECT_SOURCE_DIR}/src/plugin/ScanPageReading.cpp)
+plivet_add_fuzzer(fuzz_media_events LIBS plivet_fuzz_channel_codec SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz_media_events.cpp
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageItem.cpp
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageList.cpp
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanPictureReading.cpp
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageConversion.cpp
+    ${PROJECT_SOURCE_DIR}/src/plugin/ScanImageEvents.cpp)
