@@ -37,6 +37,9 @@ set(CMAKE_CXX_VISIBILITY_PRESET hidden)
 set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 set(CMAKE_UNITY_BUILD ${PLIVET_UNITY_BUILD})
+# Resources zlib-compressed, not zstd: a host's process otherwise maps and runs the zstd
+# decoder (and its large context) for the one file read from them before the first frame, qmldir.
+set(QT_FEATURE_zstd OFF)
 
 qt_add_library(plivetmodule STATIC)
 target_sources(plivetmodule PRIVATE ${PLIVET_SOURCES} ${PLIVET_PUBLIC_HEADERS})
@@ -50,6 +53,10 @@ qt_add_qml_module(plivetmodule
     QML_FILES ${PLIVET_QML}
     RESOURCES ${PLIVET_RESOURCES}
 )
+# The QML is compiled to byte code at build time, not to C++: the generated C++ was a third of
+# the library's code, and loading and touching it cost a host's process more at start than the
+# interpreter's first runs of those bindings.
+set_property(TARGET plivetmodule APPEND PROPERTY QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
 
 # The screens' texts are written in Chinese in the sources; every other language is a .ts file
 # under i18n/, compiled to a .qm inside the library (:/plivet/i18n/plivet_<language>.qm).
@@ -80,6 +87,9 @@ if(PLIVET_UNITY_BUILD)
     # frame that holds a type of that source's anonymous namespace.
     target_compile_options(plivetmodule PRIVATE -Wno-subobject-linkage)
 endif()
+# -O2 in Release too: -O3's inlining and unrolling made the code a sixth larger, and every page
+# of it that a host's process touches at start is memory the process holds.
+target_compile_options(plivetmodule PRIVATE $<$<CONFIG:Release>:-O2>)
 # PLIVET_BUILDING_LIBRARY: <plivet/Export.h> marks the public API for export, not import.
 target_compile_definitions(plivetmodule PRIVATE
     PLIVET_BUILDING_LIBRARY
